@@ -1,0 +1,279 @@
+#include "common/files.h"
+
+#include "common/errors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <set>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace pos {
+
+namespace {
+
+fs::path& folderSetting() {
+    static fs::path folder;
+    return folder;
+}
+
+std::set<std::string>& failingFiles() {
+    static std::set<std::string> names;
+    return names;
+}
+
+// The messages a user is shown for file trouble.
+[[noreturn]] void fileError(int err) {
+    switch (err) {
+    case ENOENT:
+        throw RuntimeError("File not found");
+    case ENOTDIR:
+        throw RuntimeError("Path not found");
+    case ENOSPC:
+    case EDQUOT:
+        throw RuntimeError("Disk full");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        throw RuntimeError("Permission denied");
+    default:
+        throw RuntimeError("Path/File access error");
+    }
+}
+
+// A missing folder on the way to a file is a missing path, not a missing file.
+[[noreturn]] void writeError(const fs::path& file, int err) {
+    if (err == ENOENT && !fs::is_directory(file.parent_path())) fileError(ENOTDIR);
+    fileError(err);
+}
+
+void checkWritable(const fs::path& file) {
+    if (failingFiles().count(file.string())) fileError(ENOSPC);
+}
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the error a delayed write may surface here.
+    int close() {
+        int rc = ::close(fd_);
+        fd_ = -1;
+        return rc == 0 ? 0 : errno;
+    }
+
+  private:
+    int fd_;
+};
+
+// Writes all bytes; one call unless the system takes fewer at a time.
+int writeAllBytes(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data.remove_prefix(size_t(n));
+    }
+    return 0;
+}
+
+// Makes a new or renamed entry of the folder durable. Some file systems
+// cannot sync a folder; the file's own data is synced already.
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+void setProgramFolder(const fs::path& folder) {
+    folderSetting() = fs::absolute(folder).lexically_normal();
+}
+
+fs::path programFolder() {
+    fs::path& folder = folderSetting();
+    if (folder.empty()) {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        folder = ec ? fs::current_path() : exe.parent_path();
+    }
+    return folder;
+}
+
+fs::path programPath(std::string_view relative) {
+    fs::path result = programFolder();
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = relative.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = relative.size();
+        std::string_view part = relative.substr(start, end - start);
+        if (part == "..") throw RuntimeError("Path not found");
+        if (!part.empty() && part != ".") result /= fs::path(std::string(part));
+        start = end + 1;
+    }
+    return result;
+}
+
+FileRef::FileRef(std::string_view name) : path_(programPath(name).lexically_normal()) {}
+
+FileRef::FileRef(const fs::path& fullPath) : path_(fullPath.lexically_normal()) {
+    if (path_.is_relative()) throw std::logic_error("file path is not absolute: " + fullPath.string());
+}
+
+bool fileExists(const FileRef& file) {
+    std::error_code ec;
+    return fs::is_regular_file(file.path(), ec);
+}
+
+bool folderExists(const FileRef& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder.path(), ec);
+}
+
+void createFolder(const FileRef& folder) {
+    checkWritable(folder.path());
+    if (::mkdir(folder.path().c_str(), 0777) == 0) {
+        syncFolder(folder.path().parent_path());
+        return;
+    }
+    int err = errno;
+    if (err == EEXIST && folderExists(folder)) return;
+    if (err == EEXIST) fileError(EIO);
+    writeError(folder.path(), err);
+}
+
+std::string readAll(const FileRef& file) {
+    Fd fd(::open(file.path().c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        int err = errno;
+        if (err == ENOENT && !fs::is_directory(file.path().parent_path())) fileError(ENOTDIR);
+        fileError(err);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) fileError(errno);
+    if (!S_ISREG(st.st_mode)) fileError(EISDIR);
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fileError(errno);
+        }
+        if (n == 0) break;
+        text.append(buf, size_t(n));
+    }
+    return text;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find("\r\n", start);
+        if (at == std::string::npos) {
+            lines.push_back(text.substr(start));
+            return lines;
+        }
+        lines.push_back(text.substr(start, at - start));
+        start = at + 2;
+    }
+}
+
+std::vector<std::string> splitReaderLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0, i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::vector<std::string> readLines(const FileRef& file) {
+    return splitReaderLines(readAll(file));
+}
+
+void appendLine(const FileRef& file, std::string_view line) {
+    const fs::path& path = file.path();
+    checkWritable(path);
+    bool existed = fileExists(file);
+    Fd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    if (fd.get() < 0) writeError(path, errno);
+    std::string data(line);
+    data += "\r\n";
+    if (int err = writeAllBytes(fd.get(), data)) fileError(err);
+    if (::fsync(fd.get()) != 0) fileError(errno);
+    if (int err = fd.close()) fileError(err);
+    if (!existed) syncFolder(path.parent_path());
+}
+
+void writeWhole(const FileRef& file, std::string_view text, fs::perms mode) {
+    const fs::path& path = file.path();
+    checkWritable(path);
+    fs::path folder = path.parent_path();
+    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    Fd fd(::mkstemp(temp.data()));
+    if (fd.get() < 0) writeError(path, errno);
+    int err = 0;
+    if (::fchmod(fd.get(), mode_t(mode & fs::perms::mask)) != 0) err = errno;
+    if (!err) err = writeAllBytes(fd.get(), text);
+    if (!err && ::fsync(fd.get()) != 0) err = errno;
+    if (int closeErr = fd.close(); !err) err = closeErr;
+    if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err) {
+        ::unlink(temp.c_str());
+        fileError(err);
+    }
+    syncFolder(folder);
+}
+
+void removeFile(const FileRef& file) {
+    if (::unlink(file.path().c_str()) != 0) fileError(errno == EISDIR ? EIO : errno);
+}
+
+std::vector<std::string> listFolder(const FileRef& folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.path(), ec);
+    if (ec) fileError(ec.value() == ENOENT ? ENOTDIR : ec.value());
+    std::vector<std::string> names;
+    try {
+        for (const fs::directory_entry& entry : it)
+            names.push_back(entry.path().filename().string());
+    } catch (const fs::filesystem_error& e) {
+        fileError(e.code().value());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void failWrites(const FileRef& file, bool on) {
+    if (on) {
+        failingFiles().insert(file.path().string());
+    } else {
+        failingFiles().erase(file.path().string());
+    }
+}
+
+} // namespace pos

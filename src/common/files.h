@@ -1,0 +1,93 @@
+#pragma once
+// The one file layer of the program. Every file the system keeps lies in or
+// below the program folder and is named the way the forms name it: a
+// relative name with "\" or "/" between the parts ("\data\mytodaydata.txt",
+// "data/mytodaydata.txt" and "tax.txt" all lie under the program folder).
+// Text files are 8-bit bytes kept exactly as they are, lines ended by CR LF.
+//
+// Writes are durable before they return: an appended record is flushed to
+// the disk, and a whole-file write replaces the old file atomically, so a
+// crash leaves either the old or the new text, never a mix.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pos {
+
+// The folder that holds the program's files. Until it is set it is the
+// folder of the running program file.
+void setProgramFolder(const std::filesystem::path& folder);
+std::filesystem::path programFolder();
+
+// Maps a relative system name into the program folder. A leading separator
+// is ignored, empty and "." parts are dropped; a ".." part is refused with
+// RuntimeError so that no name reaches outside the folder.
+std::filesystem::path programPath(std::string_view relative);
+
+// A file argument: a text is a system name under the program folder
+// (programPath), a std::filesystem::path is a full path taken as given (for
+// files that another station shares). A relative std::filesystem::path is a
+// fault of the program (std::logic_error).
+class FileRef {
+  public:
+    FileRef(const char* name) : FileRef(std::string_view(name)) {}
+    FileRef(const std::string& name) : FileRef(std::string_view(name)) {}
+    FileRef(std::string_view name);
+    FileRef(const std::filesystem::path& fullPath);
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+bool fileExists(const FileRef& file);     // a regular file is there
+bool folderExists(const FileRef& folder); // a folder is there
+// Creates the folder (its parent must exist); an existing folder is fine.
+void createFolder(const FileRef& folder);
+
+// The whole file as bytes. Throws RuntimeError when it is missing or cannot
+// be read.
+std::string readAll(const FileRef& file);
+
+// Splits on CR LF exactly, as records are split: "a\r\nb\r\n" gives "a", "b"
+// and "", a lone CR or LF stays inside its line, and an empty text gives no
+// lines.
+std::vector<std::string> splitLines(const std::string& text);
+
+// The lines a sequential reader sees: a line ends at CR LF, at a lone CR or
+// at a lone LF; a last line without a line break is still a line, and a line
+// break at the end starts no further line ("a\r\n" is one line, "" none).
+std::vector<std::string> splitReaderLines(const std::string& text);
+// splitReaderLines of the whole file; throws RuntimeError as readAll.
+std::vector<std::string> readLines(const FileRef& file);
+
+// Appends line and CR LF in one write, creating the file when it is
+// missing, and flushes it to the disk before returning. Throws RuntimeError
+// when the write fails.
+void appendLine(const FileRef& file, std::string_view line);
+
+// Replaces the whole file with text (no line break is added): the text goes
+// to a temporary file in the same folder, is flushed to the disk and then
+// renamed over the old file. On failure the old file stays whole and
+// RuntimeError is thrown. mode is the new file's permission bits.
+void writeWhole(const FileRef& file, std::string_view text,
+                std::filesystem::perms mode = std::filesystem::perms::owner_read |
+                                              std::filesystem::perms::owner_write |
+                                              std::filesystem::perms::group_read |
+                                              std::filesystem::perms::others_read);
+
+// Deletes the file; throws RuntimeError when it is missing or stays.
+void removeFile(const FileRef& file);
+
+// Names of the entries of a folder (files and folders), sorted by byte
+// value. Throws RuntimeError when the folder is missing.
+std::vector<std::string> listFolder(const FileRef& folder);
+
+// For tests: while on, every write to this file (append, whole-file write,
+// creating it, or creating it as a folder) fails with RuntimeError as on a
+// full disk. Names are compared after mapping to the full path.
+void failWrites(const FileRef& file, bool on);
+
+} // namespace pos

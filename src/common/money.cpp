@@ -1,0 +1,126 @@
+#include "common/money.h"
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/strings.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace pos {
+
+namespace {
+
+// Digits of the shortest round-trip text of |value| in plain notation.
+struct Decimal {
+    bool negative = false;
+    std::string whole;    // at least one digit
+    std::string fraction; // possibly empty
+};
+
+Decimal shortestDecimal(double value) {
+    if (!std::isfinite(value)) throw RuntimeError("Overflow");
+    char buf[400];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (ec != std::errc()) throw RuntimeError("Overflow");
+    std::string text(buf, end);
+    Decimal d;
+    if (!text.empty() && text[0] == '-') {
+        d.negative = true;
+        text.erase(0, 1);
+    }
+    size_t point = text.find('.');
+    d.whole = text.substr(0, point);
+    if (point != std::string::npos) d.fraction = text.substr(point + 1);
+    return d;
+}
+
+// Adds one to the last digit, carrying to the left.
+void increment(std::string& digits) {
+    for (size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+} // namespace
+
+std::string moneyText(double value) {
+    Decimal d = shortestDecimal(value);
+    std::string digits = d.whole + (d.fraction + "00").substr(0, 2);
+    if (d.fraction.size() > 2 && d.fraction[2] >= '5') increment(digits);
+    std::string text = digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2);
+    if (d.negative && text.find_first_not_of("0.") != std::string::npos) text.insert(0, "-");
+    return text;
+}
+
+double roundCents(double value) {
+    return toNumber(moneyText(value));
+}
+
+std::string plainNumber(double value) {
+    if (!std::isfinite(value)) throw RuntimeError("Overflow");
+    if (value == 0) return "0";
+    // Fifteen significant digits, rounded from the exact binary value.
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    if (ec != std::errc()) throw RuntimeError("Overflow");
+    std::string text(buf, end);
+    bool negative = text[0] == '-';
+    if (negative) text.erase(0, 1);
+    size_t e = text.find('e');
+    int exponent = std::atoi(text.c_str() + e + 1);
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out;
+    if (exponent >= 15 || exponent < -10) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        std::string exp = std::to_string(std::abs(exponent));
+        if (exp.size() < 2) exp.insert(0, "0");
+        out += (exponent < 0 ? "E-" : "E+") + exp;
+    } else if (exponent < 0) {
+        out = "0." + std::string(size_t(-exponent - 1), '0') + digits;
+    } else if (size_t(exponent) + 1 >= digits.size()) {
+        out = digits + std::string(size_t(exponent) + 1 - digits.size(), '0');
+    } else {
+        out = digits.substr(0, size_t(exponent) + 1) + "." + digits.substr(size_t(exponent) + 1);
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string centsRuleText(const std::string& typed) {
+    std::string t = trim(typed);
+    std::string sign;
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
+        if (t[0] == '-') sign = "-";
+        t.erase(0, 1);
+    }
+    if (t.empty()) return sign;
+    std::string text;
+    if (t.size() == 1) {
+        text = "0.0" + t;
+    } else if (t.size() == 2) {
+        text = "0." + t;
+    } else {
+        text = t.substr(0, t.size() - 2) + "." + t.substr(t.size() - 2);
+    }
+    // A point typed before the last one or two characters meets the inserted
+    // one; the pair stands for a single point.
+    for (std::string once = replaceAll(text, "..", "."); once != text; once = replaceAll(text, "..", "."))
+        text = once;
+    return sign + text;
+}
+
+double centsRule(const std::string& typed) {
+    return toNumber(centsRuleText(typed));
+}
+
+} // namespace pos

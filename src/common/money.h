@@ -1,0 +1,39 @@
+#pragma once
+// Money is held as text and turned into doubles for arithmetic. Rounding to
+// cents works on the decimal value a user would read for the double (its
+// shortest round-trip text): 2.675 lies halfway between 2.67 and 2.68 as a
+// user reads it, not a hair below as its binary value does, so it gives 2.68.
+#include <string>
+
+namespace pos {
+
+// "0.00" form: at least one digit before the point and exactly two after,
+// rounded half away from zero; "-" in front of a negative amount, and an
+// amount that rounds to zero is "0.00". Throws RuntimeError for infinity or
+// NaN.
+std::string moneyText(double value);
+
+// The same rounding, as a number.
+double roundCents(double value);
+
+// Shortest decimal text with at most 15 significant digits: no trailing
+// zeros, "." as the point (21.4 + 10.7 gives "32.1"; 5 gives "5", 0.07 gives
+// "0.07"). Magnitudes of 1E+15 and more or below 1E-10 carry an exponent
+// ("1E+15", "2.5E-11").
+std::string plainNumber(double value);
+
+// Amounts keyed on the keypad and menu prices are cents: one character c is
+// "0.0c", two are "0." and them, more get a point before the last two, and a
+// point already standing before the last one or two characters stays (the
+// doubled point collapses): "999" is "9.99", "000" "0.00", "9.25" stays
+// "9.25", "1.5" stays "1.5". Blanks around the text are dropped first and a
+// leading sign stays in front ("-5" is "-0.05"). An empty text gives "".
+// Characters are not checked: "ab" gives "0.ab".
+std::string centsRuleText(const std::string& typed);
+
+// The value of centsRuleText; throws RuntimeError (type mismatch) when that
+// is no number: an empty text, letters, a trailing point ("9." reads 0.9.)
+// or more than two decimals ("1.234" reads 1.2.34).
+double centsRule(const std::string& typed);
+
+} // namespace pos

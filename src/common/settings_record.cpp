@@ -1,0 +1,72 @@
+#include "common/settings_record.h"
+
+#include "common/files.h"
+#include "common/numbers.h"
+#include "common/strings.h"
+
+namespace pos {
+
+namespace {
+
+std::string joinNonEmptyLines(const std::string& fileText, std::string_view after) {
+    std::string joined;
+    for (const std::string& line : splitReaderLines(fileText)) {
+        if (line.empty()) continue;
+        joined += line;
+        joined += after;
+    }
+    return joined;
+}
+
+} // namespace
+
+std::string escapeValue(std::string_view value) {
+    return replaceAll(replaceAll(replaceAll(value, ":", "!;!"), "#", "!*!"), ",", "!.!");
+}
+
+std::string unescapeValue(std::string_view value) {
+    return replaceAll(replaceAll(replaceAll(value, "!;!", ":"), "!*!", "#"), "!.!", ",");
+}
+
+void unescapeFields(std::vector<std::string>& fields, int from, int to) {
+    if (from < 0) from = 0;
+    for (int i = from; i <= to && size_t(i) < fields.size(); ++i)
+        fields[size_t(i)] = unescapeValue(fields[size_t(i)]);
+}
+
+std::vector<std::string> readSettingsForOrderScreen(const std::string& fileText) {
+    return split(joinNonEmptyLines(fileText, ""), ":");
+}
+
+std::vector<std::string> readSettingsForEditor(const std::string& fileText) {
+    return split(joinNonEmptyLines(fileText, "\r\n"), ":");
+}
+
+std::string writeSettingsRecord(const std::vector<std::string>& values) {
+    std::string text;
+    for (size_t i = 0; i < size_t(settingsFieldCount); ++i) {
+        if (i < values.size()) text += escapeValue(values[i]);
+        text += ':';
+    }
+    return text + "\r\n";
+}
+
+std::vector<std::string> readTaxTable(const std::string& fileText) {
+    return readSettingsForOrderScreen(fileText);
+}
+
+std::string writeTaxTable(const std::vector<std::string>& rates) {
+    std::string text;
+    for (size_t k = 0; k < size_t(taxRowCount); ++k) {
+        text += "tax:";
+        if (k < rates.size()) text += rates[k];
+        text += ":\r\n";
+    }
+    return text + "\r\n";
+}
+
+bool isValidRate(std::string_view rate) {
+    return rate.empty() || rate == "0" || isNumber(rate);
+}
+
+} // namespace pos

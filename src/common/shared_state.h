@@ -1,0 +1,48 @@
+#pragma once
+// The state every screen shares: the calling-screen name of the shared
+// dialogs, the journal path, the split settings record and tax table, and the
+// option values that the order screens' loads take from the settings record.
+// One object, so that a test can start from a clean slate.
+#include "common/value.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pos {
+
+struct SharedState {
+    std::string callingform;
+    std::string todayfilepath;
+    int addedtotable = 0;
+    std::vector<std::string> settingvalues;
+    std::vector<std::string> taxvalues;
+
+    // Option values, as texts, from the settings record.
+    std::string closetime;
+    std::string adminpassword;
+    std::string askpassword;
+    std::string gratuitypercent;
+    std::string gratuityover;
+    std::string skipordertype;
+    std::string printtokitchen;
+    std::string kitchenprinter;
+    std::string dailyreportonly;
+    std::string autokitchenticket;
+
+    // Copies that nothing acts on; kept so that a later screen can.
+    std::string autoprintreceipt;
+    std::string logoimagepath;
+    std::string inactivitylogin;
+    std::vector<std::string> buttoncolors;
+    std::vector<std::string> settingcopies;
+
+    // By name, for the scenario runner's `print global NAME`.
+    std::optional<Value> lookup(std::string_view name) const;
+};
+
+SharedState& shared();
+void resetSharedState();
+
+} // namespace pos

@@ -1,0 +1,62 @@
+#include "platform/appearance.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace platform {
+
+QColor toQColor(ui::Colour c, const QPalette& palette) {
+    if (c >= 0) return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    switch (c & 0xFF) {
+    case 15: // button face
+        return palette.color(QPalette::Button);
+    case 2:  // active caption
+    case 13: // highlight
+        return palette.color(QPalette::Highlight);
+    case 5: // window background
+        return palette.color(QPalette::Base);
+    case 7: // menu text
+    case 8: // window text
+        return palette.color(QPalette::Text);
+    case 9:  // caption text
+    case 14: // highlight text
+        return palette.color(QPalette::HighlightedText);
+    case 16: // button shadow
+        return palette.color(QPalette::Dark);
+    case 17: // grey text
+        return palette.color(QPalette::Disabled, QPalette::Text);
+    case 18: // button text
+        return palette.color(QPalette::ButtonText);
+    case 20: // 3D highlight
+        return palette.color(QPalette::Light);
+    case 21: // 3D dark shadow
+        return palette.color(QPalette::Shadow);
+    case 22: // 3D light
+        return palette.color(QPalette::Midlight);
+    case 23: // tool tip text
+        return palette.color(QPalette::ToolTipText);
+    case 24: // tool tip background
+        return palette.color(QPalette::ToolTipBase);
+    default:
+        return palette.color(QPalette::Window);
+    }
+}
+
+QFont toQFont(const ui::Font& f) {
+    std::string name = f.name;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char ch) { return char(std::tolower(ch)); });
+    QFont font;
+    if (name.empty() || name == "ms sans serif" || name == "ms shell dlg" || name == "microsoft sans serif")
+        font.setFamily(QStringLiteral("Sans Serif"));
+    else
+        font.setFamily(QString::fromLatin1(f.name.c_str()));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+} // namespace platform

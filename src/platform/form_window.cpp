@@ -1,0 +1,871 @@
+#include "platform/form_window.h"
+
+#include "platform/appearance.h"
+#include "platform/screen.h"
+#include "ui/runtime.h"
+#include "ui/user.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+using ui::Kind;
+
+QString fromRuntime(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+std::string toRuntime(const QString& s) {
+    QByteArray b = s.toLatin1();
+    return std::string(b.constData(), size_t(b.size()));
+}
+
+QString displayCaption(const std::string& caption) {
+    std::string shown;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        if (caption[i] == '\r' && i + 1 < caption.size() && caption[i + 1] == '\n') continue;
+        shown += caption[i];
+    }
+    return fromRuntime(shown);
+}
+
+namespace {
+
+// A multi-line text box keeps CR LF; the editor shows one line break.
+QString toEditor(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) out += s[i];
+    return fromRuntime(out);
+}
+
+std::string fromEditor(const QString& s) {
+    std::string in = toRuntime(s), out;
+    for (char ch : in) {
+        if (ch == '\n') out += '\r';
+        out += ch;
+    }
+    return out;
+}
+
+// Positions in a runtime text and in the editor differ by the CRs before them.
+int editorPos(const std::string& s, int pos) {
+    int crs = 0;
+    for (int i = 0; i < pos && i + 1 < int(s.size()); ++i)
+        if (s[i] == '\r' && s[i + 1] == '\n') ++crs;
+    return pos - crs;
+}
+
+int runtimePos(const std::string& s, int pos) {
+    int shown = 0;
+    for (int i = 0; i < int(s.size()); ++i) {
+        if (shown == pos) return i;
+        if (!(s[i] == '\r' && i + 1 < int(s.size()) && s[i + 1] == '\n')) ++shown;
+    }
+    return int(s.size());
+}
+
+// The window frame the forms' outer sizes include: borders and title bar.
+constexpr int frameWidthPx = 8;
+constexpr int frameHeightPx = 27;
+
+int screenTwips(bool width) {
+    if (ui::Screen* s = ui::rt().ports().screen) return width ? s->widthTwips() : s->heightTwips();
+    QtScreen q;
+    return width ? q.widthTwips() : q.heightTwips();
+}
+
+int px(double twips) {
+    return int(std::lround(twips / twipsPerPixel()));
+}
+
+QRect pixels(const ui::Control& c) {
+    int x = px(c.Left()), y = px(c.Top());
+    return QRect(x, y, px(c.Left() + c.Width()) - x, px(c.Top() + c.Height()) - y);
+}
+
+Qt::Alignment textAlignment(int a) {
+    switch (a) {
+    case ui::AlignRight:
+        return Qt::AlignRight;
+    case ui::AlignCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+bool isInput(QEvent::Type t) {
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+class FormWindow::Guard {
+  public:
+    explicit Guard(int& n) : n_(n) { ++n_; }
+    ~Guard() { --n_; }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+  private:
+    int& n_;
+};
+
+FormWindow::FormWindow(ui::Form& form, bool interactive) : form_(&form), interactive_(interactive) {
+    build();
+}
+
+FormWindow::~FormWindow() {
+    delete window_;
+}
+
+QWidget* FormWindow::widgetOf(const ui::Control& c) const {
+    auto it = byControl_.find(&c);
+    return it == byControl_.end() ? nullptr : bindings_[it->second].widget;
+}
+
+void FormWindow::build() {
+    Guard g(syncing_);
+    window_ = new QWidget(nullptr, Qt::Window);
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    window_->setWindowTitle(fromRuntime(form_->Caption()));
+    if (interactive_) window_->installEventFilter(this);
+
+    std::vector<ui::Control*> controls = form_->controls();
+    bindings_.resize(controls.size());
+    for (size_t i = 0; i < controls.size(); ++i) {
+        Binding& b = bindings_[i];
+        b.control = controls[i];
+        byControl_[b.control] = i;
+        b.widget = create(*b.control, b);
+    }
+    // A frame or picture box holds its controls: their places are inside it.
+    for (Binding& b : bindings_) {
+        const std::string& container = b.control->containerName();
+        if (!b.widget || container.empty() || !form_->hasControl(container)) continue;
+        if (QWidget* holder = widgetOf(form_->ctl(container))) b.widget->setParent(holder);
+    }
+    for (Binding& b : bindings_) {
+        if (!b.widget) continue;
+        syncAll(b);
+        if (interactive_) connectInput(b);
+    }
+    // The tab key walks the controls by their tab index.
+    std::vector<Binding*> order;
+    for (Binding& b : bindings_)
+        if (b.widget && b.control->takesFocus()) order.push_back(&b);
+    std::stable_sort(order.begin(), order.end(),
+                     [](Binding* a, Binding* b) { return a->control->TabIndex() < b->control->TabIndex(); });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
+
+    syncWindowColour();
+    applyFlags(nullptr);
+    window_->resize(clientSize());
+}
+
+QWidget* FormWindow::create(ui::Control& c, Binding& b) {
+    QWidget* w = nullptr;
+    switch (c.kind()) {
+    case Kind::Button: {
+        auto* button = new QPushButton(window_);
+        // A caption wraps over several lines: a label inside the button
+        // draws it, and the button takes every click.
+        b.caption = new QLabel(button);
+        b.caption->setWordWrap(true);
+        b.caption->setAlignment(Qt::AlignCenter);
+        b.caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        b.caption->setTextFormat(Qt::PlainText);
+        w = button;
+        break;
+    }
+    case Kind::Label: {
+        auto* label = new QLabel(window_);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(c.state().wordWrap);
+        if (c.border()) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        w = label;
+        break;
+    }
+    case Kind::TextBox:
+        if (c.MultiLine()) {
+            auto* edit = new QPlainTextEdit(window_);
+            edit->setTabChangesFocus(true);
+            w = edit;
+        } else {
+            w = new QLineEdit(window_);
+        }
+        break;
+    case Kind::ListBox: {
+        auto* list = new QListWidget(window_);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        w = list;
+        break;
+    }
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(window_);
+        combo->setEditable(c.Style() != 2);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        w = combo;
+        break;
+    }
+    case Kind::CheckBox:
+        w = new QCheckBox(window_);
+        break;
+    case Kind::OptionButton: {
+        // The runtime decides which option of a container is on.
+        auto* option = new QRadioButton(window_);
+        option->setAutoExclusive(false);
+        w = option;
+        break;
+    }
+    case Kind::Frame:
+        w = new QGroupBox(window_);
+        break;
+    case Kind::PictureBox: {
+        auto* picture = new QFrame(window_);
+        if (c.border()) picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+        w = picture;
+        break;
+    }
+    case Kind::Image:
+        w = new QLabel(window_);
+        break;
+    case Kind::Timer:
+        return nullptr;
+    }
+    w->setObjectName(QString::fromStdString(c.path()));
+    return w;
+}
+
+void FormWindow::watch(QObject* o, Binding& b) {
+    byObject_[o] = size_t(&b - bindings_.data());
+    o->installEventFilter(this);
+}
+
+void FormWindow::connectInput(Binding& b) {
+    ui::Control& c = *b.control;
+    watch(b.widget, b);
+    auto resynced = [this, &b](auto&& userAction) {
+        return [this, &b, userAction] {
+            if (syncing_ || detached_) return;
+            userAction();
+            if (!detached_) syncAll(b);
+        };
+    };
+    switch (c.kind()) {
+    case Kind::Button:
+        connect(static_cast<QPushButton*>(b.widget), &QPushButton::clicked, this,
+                resynced([&c] { ui::user::click(c); }));
+        break;
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+        connect(static_cast<QAbstractButton*>(b.widget), &QAbstractButton::clicked, this,
+                resynced([&c] { ui::user::click(c); }));
+        break;
+    case Kind::TextBox:
+        if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
+            connect(edit, &QLineEdit::textEdited, this, [this, &b] { userEdited(b); });
+            connect(edit, &QLineEdit::cursorPositionChanged, this, [this, &b] { pushSelection(b); });
+            connect(edit, &QLineEdit::selectionChanged, this, [this, &b] { pushSelection(b); });
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(b.widget)) {
+            connect(text, &QPlainTextEdit::textChanged, this, [this, &b] { userEdited(b); });
+            connect(text, &QPlainTextEdit::cursorPositionChanged, this, [this, &b] { pushSelection(b); });
+            connect(text, &QPlainTextEdit::selectionChanged, this, [this, &b] { pushSelection(b); });
+            watch(text->viewport(), b);
+        }
+        break;
+    case Kind::ListBox: {
+        auto* list = static_cast<QListWidget*>(b.widget);
+        // Mouse rows are taken from the press itself (see eventFilter); this
+        // carries the keyboard's moves.
+        connect(list, &QListWidget::currentRowChanged, this, [this, &b](int row) {
+            if (syncing_ || detached_ || row < 0) return;
+            ui::user::select(*b.control, row);
+            if (!detached_) syncAll(b);
+        });
+        watch(list->viewport(), b);
+        break;
+    }
+    case Kind::ComboBox: {
+        auto* combo = static_cast<QComboBox*>(b.widget);
+        connect(combo, &QComboBox::activated, this, [this, &b](int row) {
+            if (syncing_ || detached_) return;
+            ui::user::select(*b.control, row);
+            if (!detached_) syncAll(b);
+        });
+        if (QLineEdit* edit = combo->lineEdit()) {
+            watch(edit, b);
+            connect(edit, &QLineEdit::textEdited, this, [this, &b] { userEdited(b); });
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// --- From the runtime to the widgets ---------------------------------------
+
+void FormWindow::syncAll(Binding& b) {
+    if (!b.widget) return;
+    Guard g(syncing_);
+    ui::Control& c = *b.control;
+    b.widget->setFont(toQFont(c.font()));
+    syncGeometry(b);
+    syncColours(b);
+    syncAlignment(b);
+    syncList(b);
+    syncText(b);
+    syncValue(b);
+    b.widget->setEnabled(c.Enabled());
+    b.widget->setVisible(c.Visible());
+}
+
+void FormWindow::controlChanged(ui::Control& c, ui::Prop p) {
+    auto it = byControl_.find(&c);
+    if (it == byControl_.end() || detached_) return;
+    Binding& b = bindings_[it->second];
+    if (!b.widget) return;
+    Guard g(syncing_);
+    switch (p) {
+    case ui::Prop::Caption:
+    case ui::Prop::Text:
+        syncText(b);
+        break;
+    case ui::Prop::Selection:
+        syncSelection(b);
+        break;
+    case ui::Prop::Visible:
+        b.widget->setVisible(c.Visible());
+        break;
+    case ui::Prop::Enabled:
+        b.widget->setEnabled(c.Enabled());
+        break;
+    case ui::Prop::Geometry:
+        syncGeometry(b);
+        break;
+    case ui::Prop::BackColor:
+    case ui::Prop::ForeColor:
+        syncColours(b);
+        break;
+    case ui::Prop::Font:
+        b.widget->setFont(toQFont(c.font()));
+        break;
+    case ui::Prop::List:
+        syncList(b);
+        syncText(b);
+        break;
+    case ui::Prop::ListIndex:
+        syncListIndex(b);
+        break;
+    case ui::Prop::Value:
+        syncValue(b);
+        break;
+    case ui::Prop::Alignment:
+        syncAlignment(b);
+        break;
+    case ui::Prop::ZOrder:
+        b.widget->raise();
+        break;
+    default:
+        syncAll(b);
+        break;
+    }
+}
+
+void FormWindow::syncText(Binding& b) {
+    ui::Control& c = *b.control;
+    switch (c.kind()) {
+    case Kind::Button:
+        b.caption->setText(displayCaption(c.Caption()));
+        break;
+    case Kind::Label:
+        static_cast<QLabel*>(b.widget)->setText(displayCaption(c.Caption()));
+        break;
+    case Kind::TextBox:
+        syncEditFlags(b);
+        if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
+            QString text = fromRuntime(c.Text());
+            if (edit->text() != text) edit->setText(text);
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(b.widget)) {
+            QString text = toEditor(c.Text());
+            if (edit->toPlainText() != text) edit->setPlainText(text);
+        }
+        syncSelection(b);
+        break;
+    case Kind::ComboBox: {
+        auto* combo = static_cast<QComboBox*>(b.widget);
+        if (combo->isEditable()) {
+            QString text = fromRuntime(c.Text());
+            if (combo->currentText() != text) combo->setEditText(text);
+        }
+        break;
+    }
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+        static_cast<QAbstractButton*>(b.widget)->setText(fromRuntime(c.Caption()));
+        break;
+    case Kind::Frame:
+        static_cast<QGroupBox*>(b.widget)->setTitle(fromRuntime(c.Caption()));
+        break;
+    default:
+        break;
+    }
+}
+
+void FormWindow::syncEditFlags(Binding& b) {
+    ui::Control& c = *b.control;
+    if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
+        edit->setReadOnly(c.Locked());
+        edit->setMaxLength(c.MaxLength() > 0 ? c.MaxLength() : 32767);
+        edit->setEchoMode(c.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(b.widget)) {
+        text->setReadOnly(c.Locked());
+    }
+}
+
+void FormWindow::syncSelection(Binding& b) {
+    ui::Control& c = *b.control;
+    if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
+        if (c.SelLength() > 0)
+            edit->setSelection(c.SelStart(), c.SelLength());
+        else
+            edit->setCursorPosition(c.SelStart());
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(b.widget)) {
+        const std::string& t = c.Caption();
+        QTextCursor cursor(text->document());
+        int end = text->document()->characterCount() - 1;
+        cursor.setPosition(std::min(editorPos(t, c.SelStart()), end));
+        cursor.setPosition(std::min(editorPos(t, c.SelStart() + c.SelLength()), end),
+                           QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+    }
+}
+
+void FormWindow::syncList(Binding& b) {
+    ui::Control& c = *b.control;
+    QStringList rows;
+    for (const std::string& row : c.items())
+        rows << fromRuntime(row);
+    if (auto* list = qobject_cast<QListWidget*>(b.widget)) {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        if (shown != rows) {
+            list->clear();
+            list->addItems(rows);
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(b.widget)) {
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+            shown << combo->itemText(i);
+        if (shown != rows) {
+            combo->clear();
+            combo->addItems(rows);
+        }
+    } else {
+        return;
+    }
+    syncListIndex(b);
+}
+
+void FormWindow::syncListIndex(Binding& b) {
+    ui::Control& c = *b.control;
+    if (auto* list = qobject_cast<QListWidget*>(b.widget)) {
+        if (c.ListIndex() < 0) {
+            list->setCurrentRow(-1);
+            list->clearSelection();
+        } else {
+            list->setCurrentRow(c.ListIndex());
+            list->scrollToItem(list->item(c.ListIndex()));
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(b.widget)) {
+        combo->setCurrentIndex(c.ListIndex());
+        // Choosing no row leaves the typed text of an editable combo.
+        syncText(b);
+    }
+}
+
+void FormWindow::syncValue(Binding& b) {
+    ui::Control& c = *b.control;
+    if (auto* check = qobject_cast<QCheckBox*>(b.widget)) {
+        if (c.Value() == 2) check->setTristate(true);
+        check->setCheckState(c.Value() == 2 ? Qt::PartiallyChecked : c.Value() ? Qt::Checked : Qt::Unchecked);
+    } else if (auto* option = qobject_cast<QRadioButton*>(b.widget)) {
+        option->setChecked(c.Value() != 0);
+    }
+}
+
+void FormWindow::syncGeometry(Binding& b) {
+    b.widget->setGeometry(pixels(*b.control));
+    if (b.caption) b.caption->setGeometry(b.widget->rect().adjusted(3, 3, -3, -3));
+}
+
+void FormWindow::syncColours(Binding& b) {
+    ui::Control& c = *b.control;
+    QPalette pal = b.widget->palette();
+    QPalette base = QApplication::palette();
+    QColor back = toQColor(c.BackColor(), base), fore = toQColor(c.ForeColor(), base);
+    switch (c.kind()) {
+    case Kind::Button:
+        // A standard button keeps the system's face; a graphical one shows
+        // its own colour.
+        if (c.graphical()) pal.setColor(QPalette::Button, back);
+        pal.setColor(QPalette::ButtonText, fore);
+        b.widget->setPalette(pal);
+        if (b.caption) {
+            QPalette cp = b.caption->palette();
+            cp.setColor(QPalette::WindowText, fore);
+            b.caption->setPalette(cp);
+        }
+        return;
+    case Kind::TextBox:
+    case Kind::ListBox:
+    case Kind::ComboBox:
+        pal.setColor(QPalette::Base, back);
+        pal.setColor(QPalette::Text, fore);
+        pal.setColor(QPalette::ButtonText, fore);
+        break;
+    case Kind::Image:
+        return;
+    default:
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::WindowText, fore);
+        b.widget->setAutoFillBackground(true);
+        break;
+    }
+    b.widget->setPalette(pal);
+}
+
+void FormWindow::syncAlignment(Binding& b) {
+    ui::Control& c = *b.control;
+    Qt::Alignment a = textAlignment(c.Alignment());
+    if (auto* label = qobject_cast<QLabel*>(b.widget))
+        label->setAlignment(a | Qt::AlignTop);
+    else if (auto* edit = qobject_cast<QLineEdit*>(b.widget))
+        edit->setAlignment(a | Qt::AlignVCenter);
+}
+
+void FormWindow::syncWindowColour() {
+    QPalette pal = window_->palette();
+    pal.setColor(QPalette::Window, toQColor(form_->BackColor(), QApplication::palette()));
+    window_->setPalette(pal);
+    window_->setAutoFillBackground(true);
+}
+
+void FormWindow::focusChanged(ui::Control* c) {
+    if (detached_ || !c) return;
+    if (QWidget* w = widgetOf(*c)) {
+        Guard g(syncing_);
+        w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FormWindow::formChanged(ui::Prop p) {
+    if (detached_) return;
+    Guard g(syncing_);
+    switch (p) {
+    case ui::Prop::Caption:
+        window_->setWindowTitle(fromRuntime(form_->Caption()));
+        break;
+    case ui::Prop::BackColor:
+        syncWindowColour();
+        break;
+    case ui::Prop::Geometry:
+    case ui::Prop::WindowState:
+        if (window_->isVisible())
+            applyPlacement();
+        else
+            window_->resize(clientSize());
+        break;
+    case ui::Prop::ZOrder:
+        if (!window_->isVisible()) break;
+        if (form_->zOrder() < 0) {
+            window_->lower();
+        } else {
+            window_->raise();
+            window_->activateWindow();
+        }
+        break;
+    default:
+        // Visibility goes through show() and hide(), which know the owner; a
+        // disabled form only stops taking input (see blocksInput).
+        break;
+    }
+}
+
+// --- The window --------------------------------------------------------------
+
+bool FormWindow::coversScreen() const {
+    int w = screenTwips(true), h = screenTwips(false);
+    return w > 0 && h > 0 && form_->Left() <= 0 && form_->Top() <= 0 && form_->Left() + form_->Width() >= w &&
+           form_->Top() + form_->Height() >= h;
+}
+
+QSize FormWindow::clientSize() const {
+    if (form_->WindowState() == ui::vbMaximized) return QSize(px(screenTwips(true)), px(screenTwips(false)));
+    QSize outer(px(form_->Width()), px(form_->Height()));
+    if (form_->design().window.borderStyle == ui::BorderNone || coversScreen()) return outer;
+    return QSize(std::max(1, outer.width() - frameWidthPx), std::max(1, outer.height() - frameHeightPx));
+}
+
+void FormWindow::applyFlags(QWidget* owner) {
+    const ui::WindowDesign& d = form_->design().window;
+    Qt::WindowFlags flags = owner ? Qt::Dialog : Qt::Window;
+    if (d.borderStyle == ui::BorderNone) flags |= Qt::FramelessWindowHint;
+    if (!d.controlBox)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    else if (d.borderStyle != ui::BorderSizable)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (window_->parentWidget() != owner)
+        window_->setParent(owner, flags);
+    else if (window_->windowFlags() != flags)
+        window_->setWindowFlags(flags);
+}
+
+void FormWindow::applyPlacement() {
+    const ui::WindowDesign& d = form_->design().window;
+    int state = form_->WindowState();
+    bool full = state == ui::vbNormal && coversScreen();
+    QSize size = clientSize();
+    bool fixed = d.borderStyle != ui::BorderSizable && state == ui::vbNormal && !full;
+    if (fixed) {
+        window_->setFixedSize(size);
+    } else {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (state == ui::vbMinimized) {
+        window_->showMinimized();
+    } else if (state == ui::vbMaximized) {
+        window_->showMaximized();
+    } else if (full) {
+        window_->setGeometry(0, 0, size.width(), size.height());
+        window_->showFullScreen();
+    } else {
+        if (window_->isFullScreen() || window_->isMaximized() || window_->isMinimized())
+            window_->showNormal();
+        window_->resize(size);
+        window_->move(px(form_->Left()), px(form_->Top()));
+        window_->show();
+    }
+}
+
+void FormWindow::show(QWidget* owner) {
+    if (detached_) return;
+    Guard g(syncing_);
+    applyFlags(owner);
+    applyPlacement();
+    window_->raise();
+    window_->activateWindow();
+    if (ui::Control* active = form_->ActiveControl())
+        if (QWidget* w = widgetOf(*active)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::hide() {
+    Guard g(syncing_);
+    window_->hide();
+    window_->setWindowModality(Qt::NonModal);
+}
+
+void FormWindow::detach() {
+    if (detached_) return;
+    hide();
+    detached_ = true;
+    for (auto& [object, index] : byObject_)
+        const_cast<QObject*>(object)->removeEventFilter(this);
+    window_->removeEventFilter(this);
+    byObject_.clear();
+    byControl_.clear();
+}
+
+// --- From the user to the runtime ------------------------------------------
+
+bool FormWindow::blocksInput(QEvent* e) const {
+    return isInput(e->type()) && !form_->Enabled();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (detached_ || syncing_) return false;
+    if (watched == window_) {
+        if (e->type() == QEvent::Close) {
+            // The close box asks the form; the runtime decides whether it goes.
+            e->ignore();
+            ui::user::close(*form_);
+            return true;
+        }
+        return blocksInput(e);
+    }
+    auto it = byObject_.find(watched);
+    if (it == byObject_.end()) return false;
+    if (blocksInput(e)) return true;
+    Binding& b = bindings_[it->second];
+    ui::Control& c = *b.control;
+    switch (e->type()) {
+    case QEvent::FocusIn: {
+        auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+            reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+            ui::user::focus(c);
+            if (!detached_) pushSelection(b);
+        }
+        return false;
+    }
+    case QEvent::KeyPress:
+        return keyPress(b, e);
+    default:
+        break;
+    }
+    auto* mouse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                          e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseMove
+                      ? static_cast<QMouseEvent*>(e)
+                      : nullptr;
+    if (!mouse) return false;
+    if (c.kind() == Kind::Label || c.kind() == Kind::Image || c.kind() == Kind::PictureBox) {
+        if (mouse->button() != Qt::LeftButton && e->type() != QEvent::MouseMove) return true;
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            dblClickOnly(b);
+            // The release that ends a double click is no further click.
+            releaseEndsDblClick_ = true;
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            if (!std::exchange(releaseEndsDblClick_, false) &&
+                b.widget->rect().contains(mouse->position().toPoint()))
+                ui::user::click(c);
+        }
+        return true;
+    }
+    if (c.kind() == Kind::ListBox && watched != b.widget) {
+        // The list's rows: a press picks the row through the runtime, which
+        // then shows it; Qt's own selecting by mouse is left out.
+        auto* list = static_cast<QListWidget*>(b.widget);
+        int row = list->indexAt(mouse->position().toPoint()).row();
+        if (row >= 0 && mouse->button() == Qt::LeftButton) {
+            if (e->type() == QEvent::MouseButtonPress)
+                ui::user::select(c, row);
+            else if (e->type() == QEvent::MouseButtonDblClick)
+                dblClickOnly(b);
+            if (!detached_) syncAll(b);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool FormWindow::textInput(const Binding& b) const {
+    return b.control->kind() == Kind::TextBox ||
+           (b.control->kind() == Kind::ComboBox && b.control->Style() != 2);
+}
+
+bool FormWindow::keyPress(Binding& b, QEvent* e) {
+    if (!textInput(b)) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    int code = -1;
+    if (key->key() == Qt::Key_Backspace) {
+        code = 8;
+    } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        code = 13;
+    } else if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QString t = key->text();
+        if (t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() == 127) return false;
+        // A character the 8-bit text cannot hold is not typed at all.
+        if (t[0].unicode() > 255) return true;
+        code = t[0].unicode();
+    }
+    if (code < 0) return false;
+    // The key lands where the user left the caret; the runtime inserts it
+    // after the KeyPress handler had its say, and the widget shows the result.
+    pushSelection(b);
+    ui::user::key(*b.control, code);
+    if (!detached_) syncAll(b);
+    return true;
+}
+
+void FormWindow::pushSelection(Binding& b) {
+    if (syncing_ || detached_) return;
+    ui::Control& c = *b.control;
+    int start = 0, length = 0;
+    if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
+        if (edit->hasSelectedText()) {
+            start = edit->selectionStart();
+            length = int(edit->selectedText().size());
+        } else {
+            start = edit->cursorPosition();
+        }
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(b.widget)) {
+        QTextCursor cursor = text->textCursor();
+        const std::string& t = c.Caption();
+        start = runtimePos(t, cursor.selectionStart());
+        length = runtimePos(t, cursor.selectionEnd()) - start;
+    } else {
+        return;
+    }
+    if (start == c.SelStart() && length == c.SelLength()) return;
+    Guard g(syncing_);
+    c.setSelStart(start);
+    c.setSelLength(length);
+}
+
+// Edits that do not come as typed keys (pasting, deleting a selection) still
+// reach the runtime as the user's edit, with the caret where Qt left it.
+void FormWindow::userEdited(Binding& b) {
+    if (syncing_ || detached_) return;
+    ui::Control& c = *b.control;
+    std::string text;
+    int caret = 0;
+    if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
+        text = toRuntime(edit->text());
+        caret = edit->cursorPosition();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(b.widget)) {
+        text = fromEditor(plain->toPlainText());
+        caret = runtimePos(text, plain->textCursor().position());
+    } else if (auto* combo = qobject_cast<QComboBox*>(b.widget); combo && combo->lineEdit()) {
+        text = toRuntime(combo->lineEdit()->text());
+        caret = combo->lineEdit()->cursorPosition();
+    }
+    if (c.reachable() && !c.Locked()) ui::rt().dispatch([&] { c.userEdit(text, caret); });
+    if (!detached_) syncAll(b);
+}
+
+// The first click of a double click has already been reported as a click;
+// the second one only adds the double click.
+void FormWindow::dblClickOnly(Binding& b) {
+    ui::Control& c = *b.control;
+    if (!c.reachable()) return;
+    ui::rt().dispatch([&] { c.raise(ui::Event::DblClick); });
+}
+
+} // namespace platform

@@ -1,0 +1,105 @@
+#pragma once
+// One loaded form as a top-level window: a widget for each control, placed by
+// its twips and kept in step with the runtime's state. An interactive window
+// also turns what the user does into runtime events; the snapshot builds one
+// that only shows.
+//
+// Every change coming from the runtime is applied under a guard, so that the
+// widget signals it causes are never sent back as user input.
+#include "ui/form.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace platform {
+
+// 8-bit runtime text to the screen and back, byte for byte as Latin-1.
+QString fromRuntime(const std::string& s);
+std::string toRuntime(const QString& s);
+// A caption as shown: "&" marks an access key and is not drawn, "&&" is "&".
+QString displayCaption(const std::string& caption);
+
+class FormWindow : public QObject {
+  public:
+    FormWindow(ui::Form& form, bool interactive);
+    ~FormWindow() override;
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    ui::Form& form() const { return *form_; }
+    QWidget* window() const { return window_; }
+    QWidget* widgetOf(const ui::Control& c) const;
+
+    void formChanged(ui::Prop p);
+    void controlChanged(ui::Control& c, ui::Prop p);
+    void focusChanged(ui::Control* c);
+
+    // Shows the window in the form's state, above `owner` when given.
+    void show(QWidget* owner);
+    void hide();
+    // The size of the window's inside as the form's state gives it.
+    QSize clientSize() const;
+    // The form is going away: input is no longer reported and the window
+    // hides; the caller deletes this object once no event is running (the
+    // widget whose signal unloaded the form may still be on the stack).
+    void detach();
+    bool detached() const { return detached_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Binding {
+        ui::Control* control = nullptr;
+        QWidget* widget = nullptr;
+        QLabel* caption = nullptr; // the wrapping caption inside a button
+    };
+    class Guard;
+
+    void build();
+    QWidget* create(ui::Control& c, Binding& b);
+    void connectInput(Binding& b);
+    void watch(QObject* o, Binding& b);
+    void syncAll(Binding& b);
+    void syncText(Binding& b);
+    void syncSelection(Binding& b);
+    void syncList(Binding& b);
+    void syncListIndex(Binding& b);
+    void syncValue(Binding& b);
+    void syncGeometry(Binding& b);
+    void syncColours(Binding& b);
+    void syncAlignment(Binding& b);
+    void syncEditFlags(Binding& b);
+    void syncWindowColour();
+    void applyFlags(QWidget* owner);
+    void applyPlacement();
+    bool coversScreen() const;
+
+    // Input from the user.
+    bool blocksInput(QEvent* e) const;
+    bool keyPress(Binding& b, QEvent* e);
+    bool textInput(const Binding& b) const;
+    void pushSelection(Binding& b);
+    void userEdited(Binding& b);
+    void dblClickOnly(Binding& b);
+
+    ui::Form* form_;
+    bool interactive_;
+    bool detached_ = false;
+    int syncing_ = 0;
+    bool releaseEndsDblClick_ = false;
+    QWidget* window_ = nullptr;
+    std::vector<Binding> bindings_;
+    std::map<const ui::Control*, size_t> byControl_;
+    std::unordered_map<const QObject*, size_t> byObject_;
+};
+
+} // namespace platform

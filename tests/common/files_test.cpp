@@ -1,0 +1,162 @@
+#include "common/errors.h"
+#include "common/files.h"
+
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each test works in a fresh program folder of its own.
+class FilesTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "pos-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        pos::setProgramFolder(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::string message(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const pos::RuntimeError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+
+    fs::path folder;
+};
+
+} // namespace
+
+TEST_F(FilesTest, SystemNamesMapUnderTheProgramFolder) {
+    for (const char* name : {"\\data\\mytodaydata.txt", "data/mytodaydata.txt", "/data/mytodaydata.txt",
+                             "data\\\\mytodaydata.txt", "./data/mytodaydata.txt"})
+        EXPECT_EQ(pos::programPath(name), folder / "data" / "mytodaydata.txt") << name;
+    EXPECT_EQ(pos::programPath("tax.txt"), folder / "tax.txt");
+    EXPECT_EQ(pos::FileRef("\\tax.txt").path(), folder / "tax.txt");
+    for (const char* name : {"..\\tax.txt", "data/../../x", "data\\..\\tax.txt"})
+        EXPECT_THROW(pos::programPath(name), pos::RuntimeError) << name;
+}
+
+TEST_F(FilesTest, FullPathsAreTakenAsGivenAndMustBeAbsolute) {
+    fs::path other = folder / "elsewhere.txt";
+    pos::appendLine(other, "x");
+    EXPECT_EQ(pos::readAll("elsewhere.txt"), "x\r\n");
+    EXPECT_THROW(pos::FileRef(fs::path("relative.txt")), std::logic_error);
+}
+
+TEST_F(FilesTest, AppendLineCreatesThenAppendsBytesAsTheyAre) {
+    pos::appendLine("\\data.txt", "caf\xe9,1");
+    pos::appendLine("data.txt", "");
+    pos::appendLine("data.txt", "last");
+    EXPECT_EQ(pos::readAll("data.txt"), "caf\xe9,1\r\n\r\nlast\r\n");
+}
+
+TEST_F(FilesTest, WritingIntoAMissingFolderFailsWithPathNotFound) {
+    EXPECT_EQ(message([] { pos::appendLine("data/x.txt", "a"); }), "Path not found");
+    EXPECT_EQ(message([] { pos::writeWhole("data/x.txt", "a"); }), "Path not found");
+    EXPECT_FALSE(pos::folderExists("data"));
+}
+
+TEST_F(FilesTest, ReadingAMissingFileFails) {
+    EXPECT_EQ(message([] { pos::readAll("nothing.txt"); }), "File not found");
+    EXPECT_EQ(message([] { pos::readLines("data/nothing.txt"); }), "Path not found");
+    pos::createFolder("data");
+    EXPECT_THROW(pos::readAll("data"), pos::RuntimeError);
+}
+
+TEST_F(FilesTest, WriteWholeReplacesTheFileAndLeavesNoTemporaryFile) {
+    pos::writeWhole("tax.txt", "old text that is longer\r\n");
+    pos::writeWhole("tax.txt", "new\r\n");
+    EXPECT_EQ(pos::readAll("tax.txt"), "new\r\n");
+    EXPECT_EQ(pos::listFolder(""), std::vector<std::string>{"tax.txt"});
+}
+
+TEST_F(FilesTest, WriteWholeSetsThePermissionBits) {
+    using fs::perms;
+    pos::writeWhole("default.txt", "x");
+    EXPECT_EQ(fs::status(folder / "default.txt").permissions(),
+              perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    pos::writeWhole("secret.txt", "x", perms::owner_read | perms::owner_write);
+    EXPECT_EQ(fs::status(folder / "secret.txt").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(FilesTest, FailedWritesLeaveTheOldFileWholeUntilSwitchedOff) {
+    pos::createFolder("data");
+    pos::appendLine("data/mytodaydata.txt", "first");
+    pos::failWrites("\\data\\mytodaydata.txt", true); // the same file by another spelling
+    EXPECT_EQ(message([] { pos::appendLine("data/mytodaydata.txt", "second"); }), "Disk full");
+    EXPECT_EQ(message([] { pos::writeWhole("data/mytodaydata.txt", "replaced"); }), "Disk full");
+    EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "first\r\n");
+    EXPECT_EQ(pos::listFolder("data"), std::vector<std::string>{"mytodaydata.txt"});
+
+    pos::failWrites("data/new.txt", true);
+    EXPECT_THROW(pos::appendLine("data/new.txt", "x"), pos::RuntimeError);
+    EXPECT_FALSE(pos::fileExists("data/new.txt"));
+
+    pos::failWrites("data/mytodaydata.txt", false);
+    pos::appendLine("data/mytodaydata.txt", "second");
+    EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "first\r\nsecond\r\n");
+    pos::failWrites("data/new.txt", false);
+}
+
+TEST_F(FilesTest, FoldersFilesAndListing) {
+    EXPECT_FALSE(pos::folderExists("data"));
+    pos::createFolder("\\data");
+    pos::createFolder("data"); // already there: nothing to do
+    EXPECT_TRUE(pos::folderExists("data"));
+    EXPECT_FALSE(pos::fileExists("data"));
+
+    pos::appendLine("data/b.txt", "");
+    pos::appendLine("data/a.txt", "");
+    pos::createFolder("data/sub");
+    EXPECT_EQ(pos::listFolder("data"), (std::vector<std::string>{"a.txt", "b.txt", "sub"}));
+    EXPECT_TRUE(pos::fileExists("data/a.txt"));
+    EXPECT_FALSE(pos::folderExists("data/a.txt"));
+
+    pos::removeFile("data/a.txt");
+    EXPECT_FALSE(pos::fileExists("data/a.txt"));
+    EXPECT_EQ(message([] { pos::removeFile("data/a.txt"); }), "File not found");
+    EXPECT_THROW(pos::listFolder("missing"), pos::RuntimeError);
+    EXPECT_THROW(pos::createFolder("missing/sub"), pos::RuntimeError);
+
+    pos::failWrites("data/blocked", true);
+    EXPECT_THROW(pos::createFolder("data/blocked"), pos::RuntimeError);
+    pos::failWrites("data/blocked", false);
+}
+
+TEST(SplitLines, SplitsOnCrLfOnly) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(pos::splitLines(""), Lines{});
+    EXPECT_EQ(pos::splitLines("a\r\nb\r\n"), (Lines{"a", "b", ""}));
+    EXPECT_EQ(pos::splitLines("a\nb\rc"), Lines{"a\nb\rc"});
+    EXPECT_EQ(pos::splitLines("\r\n\r\n"), (Lines{"", "", ""}));
+}
+
+TEST(SplitReaderLines, EndsLinesAtCrLfLoneCrOrLoneLf) {
+    using Lines = std::vector<std::string>;
+    const std::pair<std::string, Lines> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"\r\n", {""}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"a\nb\rc\r\n", {"a", "b", "c"}},
+        {"a\r\r\n", {"a", ""}},
+        {"a\n\r", {"a", ""}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(pos::splitReaderLines(text), lines);
+}
+
+TEST_F(FilesTest, ReadLinesReadsTheFileAsASequentialReader) {
+    pos::writeWhole("lines.txt", "one\r\ntwo\nthree");
+    EXPECT_EQ(pos::readLines("lines.txt"), (std::vector<std::string>{"one", "two", "three"}));
+}

@@ -1,0 +1,97 @@
+#include "common/errors.h"
+#include "common/money.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+TEST(MoneyText, RoundsTheDecimalValueHalfAwayFromZero) {
+    const std::pair<double, const char*> cases[] = {
+        {0.125, "0.13"},
+        {2.675, "2.68"},
+        {1.005, "1.01"},
+        {-2.675, "-2.68"},
+        {2.665, "2.67"},
+        {2.6749, "2.67"},
+        {9.995, "10.00"},
+        {-9.995, "-10.00"},
+        {0, "0.00"},
+        {-0.0, "0.00"},
+        {-0.001, "0.00"},
+        {-0.0049, "0.00"},
+        {-0.005, "-0.01"},
+        {0.07, "0.07"},
+        {21.4 + 10.7, "32.10"},
+        {0.1 + 0.2, "0.30"},
+        {1234.5, "1234.50"},
+        {12, "12.00"},
+        {1e15, "1000000000000000.00"},
+    };
+    for (auto [value, text] : cases)
+        EXPECT_EQ(pos::moneyText(value), text) << value;
+}
+
+TEST(MoneyText, RefusesValuesWithoutDigits) {
+    EXPECT_THROW(pos::moneyText(std::numeric_limits<double>::infinity()), pos::RuntimeError);
+    EXPECT_THROW(pos::moneyText(std::nan("")), pos::RuntimeError);
+}
+
+TEST(RoundCents, GivesTheNumberOfTheMoneyText) {
+    EXPECT_DOUBLE_EQ(pos::roundCents(2.675), 2.68);
+    EXPECT_DOUBLE_EQ(pos::roundCents(10.785), 10.79);
+    EXPECT_DOUBLE_EQ(pos::roundCents(0.699), 0.70);
+    EXPECT_EQ(pos::roundCents(-0.001), 0);
+    EXPECT_FALSE(std::signbit(pos::roundCents(-0.001)));
+}
+
+TEST(PlainNumber, ShortestTextOfFifteenSignificantDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {21.4 + 10.7, "32.1"},
+        {0.1 + 0.2, "0.3"},
+        {0.07, "0.07"},
+        {10.5, "10.5"},
+        {12, "12"},
+        {1200, "1200"},
+        {-3, "-3"},
+        {-0.84, "-0.84"},
+        {0, "0"},
+        {-0.0, "0"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {9.9999999999999999, "10"},
+        {0.000001, "0.000001"},
+        {1e15, "1E+15"},
+        {2.5e-11, "2.5E-11"},
+    };
+    for (auto [value, text] : cases)
+        EXPECT_EQ(pos::plainNumber(value), text) << value;
+}
+
+TEST(CentsRule, PutsThePointBeforeTheLastTwoCharacters) {
+    struct Case {
+        const char* typed;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"5", "0.05", 0.05},    {"0", "0.00", 0},         {"50", "0.50", 0.5},    {"999", "9.99", 9.99},
+        {"000", "0.00", 0},     {"1388", "13.88", 13.88}, {"1200", "12.00", 12},  {"5000", "50.00", 50},
+        {"9.25", "9.25", 9.25}, {"10.00", "10.00", 10},   {"1.5", "1.5", 1.5},    {"12.5", "12.5", 12.5},
+        {".5", "0.5", 0.5},     {" 999 ", "9.99", 9.99},  {"-5", "-0.05", -0.05}, {"-999", "-9.99", -9.99},
+        {"+725", "7.25", 7.25}, {"..", "0.", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pos::centsRuleText(c.typed), c.text) << c.typed;
+        EXPECT_DOUBLE_EQ(pos::centsRule(c.typed), c.value) << c.typed;
+    }
+}
+
+TEST(CentsRule, TextsThatGiveNoNumberAreATypeMismatch) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"ab", "0.ab"}, {".", "0.0."}, {"9.", "0.9."}, {"1.234", "1.2.34"}, {"-", "-"},
+    };
+    for (auto [typed, text] : cases) {
+        EXPECT_EQ(pos::centsRuleText(typed), text) << typed;
+        EXPECT_THROW(pos::centsRule(typed), pos::RuntimeError) << typed;
+    }
+}
