@@ -9,15 +9,16 @@
 #include "ui/form.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 class QLabel;
-class QWidget;
 
 namespace platform {
 
@@ -96,7 +97,8 @@ class FormWindow : public QObject {
     bool detached_ = false;
     int syncing_ = 0;
     bool releaseEndsDblClick_ = false;
-    QWidget* window_ = nullptr;
+    // Guarded: an owned window is deleted along with its owner's window.
+    QPointer<QWidget> window_;
     std::vector<Binding> bindings_;
     std::map<const ui::Control*, size_t> byControl_;
     std::unordered_map<const QObject*, size_t> byObject_;

@@ -53,8 +53,7 @@ void QtView::formLoaded(ui::Form& f) {
     // A form unloaded and loaded again in one event gets a new window.
     auto it = windows_.find(&f);
     if (it != windows_.end()) {
-        it->second->detach();
-        graveyard_.push_back(it->second);
+        retire(it->second);
         windows_.erase(it);
     }
     windowFor(f);
@@ -72,13 +71,19 @@ void QtView::formUnloading(ui::Form& f) {
             other->window()->setParent(nullptr, Qt::Window);
             if (other->form().loaded() && other->form().Visible()) other->show(nullptr);
         }
-        gone->detach();
-        graveyard_.push_back(gone);
-        if (!sweeper_.isActive()) sweeper_.start(0);
+        retire(gone);
     }
     const auto& loaded = ui::rt().Forms();
     bool last = std::all_of(loaded.begin(), loaded.end(), [&](ui::Form* other) { return other == &f; });
-    if (last && quitWhenLastUnloaded_) QCoreApplication::quit();
+    // exit() rather than quit(): quit() first asks every window to close, and
+    // a form's window only closes when the runtime says so.
+    if (last && quitWhenLastUnloaded_) QCoreApplication::exit(0);
+}
+
+void QtView::retire(FormWindow* w) {
+    w->detach();
+    graveyard_.push_back(w);
+    if (!sweeper_.isActive()) sweeper_.start(0);
 }
 
 void QtView::sweep() {

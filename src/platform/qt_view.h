@@ -43,6 +43,7 @@ class QtView : public ui::View {
     FormWindow* windowFor(ui::Form& f);
     QWidget* ownerWindow(ui::Form& f) const;
     void endWaits(const ui::Form& f);
+    void retire(FormWindow* w);
     void sweep();
 
     std::map<const ui::Form*, FormWindow*> windows_;

@@ -3,8 +3,8 @@
 // screen, reads the current cashier, the tax table and the settings record
 // (writing the default texts on a first run) and puts the menu captions,
 // prices, colours, receipt texts and options in place.
+#include "order/order_screen.h"
 #include "startup/order_screen_settings.h"
-#include "ui/form.h"
 
 #include <array>
 #include <string>
@@ -25,9 +25,12 @@ inline constexpr int narrowClearWidth = 5655;
 
 } // namespace startup
 
-class MainForm : public ui::Form {
+class MainForm : public OrderScreen {
   public:
     MainForm();
+
+    void clearmeall() override;
+    void voidOrder() override;
 
     // Rates: the rate for the next item, and the one the Add button puts back.
     double currenttax = 0;

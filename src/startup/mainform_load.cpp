@@ -21,7 +21,7 @@ using ui::step;
 
 POS_FORM(MainForm, mainform)
 
-MainForm::MainForm() : ui::Form("mainform", startup::mainformDesign()) {
+MainForm::MainForm() : OrderScreen("mainform", startup::mainformDesign()) {
     expose("currenttax", currenttax);
     expose("savedtax", savedtax);
     expose("businessdate", businessdate);
@@ -231,3 +231,7 @@ void MainForm::colourTopMenu(const std::vector<std::string>& fields) {
     for (int k = 2; k <= 18; ++k)
         step([&] { ctl(startup::topMenuLabels[k - 1]).setBackColor(colourField(fields, 297 + k)); });
 }
+
+// The order work arrives with the order lines; until then there is nothing to clear.
+void MainForm::clearmeall() {}
+void MainForm::voidOrder() {}

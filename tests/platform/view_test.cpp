@@ -286,6 +286,22 @@ TEST_F(QtViewTest, CloseBoxAsksTheForm) {
     EXPECT_EQ(view->windowOf(f), nullptr);
 }
 
+TEST_F(QtViewTest, ProgramEndsWithItsLastForm) {
+    ProbeForm& f = shown();
+    ui::rt().dispatch([&] { pickerform().Show(); });
+    view->setQuitWhenLastUnloaded(true);
+    std::vector<bool> loadedAfter;
+    QTimer::singleShot(0, [&] {
+        view->windowOf(f)->close();
+        loadedAfter.push_back(pickerform().loaded());
+        view->windowOf(pickerform())->close();
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(loadedAfter, std::vector<bool>{true}) << "one form of two closed: the program went on";
+    EXPECT_FALSE(pickerform().loaded());
+}
+
 TEST_F(QtViewTest, ModalFormHoldsTheEventUntilItIsHidden) {
     platform::QtModalLoop modal(*view);
     ui::rt().ports().modal = &modal;
