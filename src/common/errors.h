@@ -10,13 +10,19 @@
 namespace pos {
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     explicit RuntimeError(const std::string& what) : std::runtime_error(what) {}
 };
 
 // Common run-time errors, named after what the user would be told.
-[[noreturn]] inline void typeMismatch() { throw RuntimeError("Type mismatch"); }
-[[noreturn]] inline void subscriptOutOfRange() { throw RuntimeError("Subscript out of range"); }
-[[noreturn]] inline void invalidProcedureCall() { throw RuntimeError("Invalid procedure call or argument"); }
+[[noreturn]] inline void typeMismatch() {
+    throw RuntimeError("Type mismatch");
+}
+[[noreturn]] inline void subscriptOutOfRange() {
+    throw RuntimeError("Subscript out of range");
+}
+[[noreturn]] inline void invalidProcedureCall() {
+    throw RuntimeError("Invalid procedure call or argument");
+}
 
 } // namespace pos

@@ -5,7 +5,7 @@
 #include "ui/form.h"
 
 class OrderScreen : public ui::Form {
-public:
+  public:
     using ui::Form::Form;
 
     // Empties the order in progress on this screen.

@@ -114,6 +114,12 @@ Qt::Alignment textAlignment(int a) {
     }
 }
 
+// The one-line editor of a text box or of an editable combo box.
+QLineEdit* lineEditOf(QWidget* w) {
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
+}
+
 bool isInput(QEvent::Type t) {
     switch (t) {
     case QEvent::MouseButtonPress:
@@ -330,6 +336,7 @@ void FormWindow::connectInput(Binding& b) {
         if (QLineEdit* edit = combo->lineEdit()) {
             watch(edit, b);
             connect(edit, &QLineEdit::textEdited, this, [this, &b] { userEdited(b); });
+            connect(edit, &QLineEdit::cursorPositionChanged, this, [this, &b] { pushSelection(b); });
         }
         break;
     }
@@ -460,7 +467,7 @@ void FormWindow::syncEditFlags(Binding& b) {
 
 void FormWindow::syncSelection(Binding& b) {
     ui::Control& c = *b.control;
-    if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
+    if (auto* edit = lineEditOf(b.widget)) {
         if (c.SelLength() > 0)
             edit->setSelection(c.SelStart(), c.SelLength());
         else
@@ -818,7 +825,7 @@ void FormWindow::pushSelection(Binding& b) {
     if (syncing_ || detached_) return;
     ui::Control& c = *b.control;
     int start = 0, length = 0;
-    if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
+    if (auto* edit = lineEditOf(b.widget)) {
         if (edit->hasSelectedText()) {
             start = edit->selectionStart();
             length = int(edit->selectedText().size());
@@ -846,15 +853,12 @@ void FormWindow::userEdited(Binding& b) {
     ui::Control& c = *b.control;
     std::string text;
     int caret = 0;
-    if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
+    if (auto* edit = lineEditOf(b.widget)) {
         text = toRuntime(edit->text());
         caret = edit->cursorPosition();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(b.widget)) {
         text = fromEditor(plain->toPlainText());
         caret = runtimePos(text, plain->textCursor().position());
-    } else if (auto* combo = qobject_cast<QComboBox*>(b.widget); combo && combo->lineEdit()) {
-        text = toRuntime(combo->lineEdit()->text());
-        caret = combo->lineEdit()->cursorPosition();
     }
     if (c.reachable() && !c.Locked()) ui::rt().dispatch([&] { c.userEdit(text, caret); });
     if (!detached_) syncAll(b);

@@ -65,12 +65,6 @@ void QtView::formUnloading(ui::Form& f) {
     if (it != windows_.end()) {
         FormWindow* gone = it->second;
         windows_.erase(it);
-        // A window still owned by this one must not go down with it.
-        for (auto& [form, other] : windows_) {
-            if (other->window()->parentWidget() != gone->window()) continue;
-            other->window()->setParent(nullptr, Qt::Window);
-            if (other->form().loaded() && other->form().Visible()) other->show(nullptr);
-        }
         retire(gone);
     }
     const auto& loaded = ui::rt().Forms();
@@ -81,6 +75,12 @@ void QtView::formUnloading(ui::Form& f) {
 }
 
 void QtView::retire(FormWindow* w) {
+    // A window still owned by this one must not go down with it.
+    for (auto& [form, other] : windows_) {
+        if (other == w || other->window()->parentWidget() != w->window()) continue;
+        other->window()->setParent(nullptr, Qt::Window);
+        if (other->form().loaded() && other->form().Visible()) other->show(nullptr);
+    }
     w->detach();
     graveyard_.push_back(w);
     if (!sweeper_.isActive()) sweeper_.start(0);

@@ -26,7 +26,9 @@ bool lessNoCase(const std::string& a, const std::string& b) {
     });
 }
 
-[[noreturn]] void invalidPropertyValue() { throw pos::RuntimeError("Invalid property value"); }
+[[noreturn]] void invalidPropertyValue() {
+    throw pos::RuntimeError("Invalid property value");
+}
 
 double asNumber(const pos::Value& v) {
     if (auto d = std::get_if<double>(&v)) return *d;
@@ -41,7 +43,9 @@ double asNumber(const pos::Value& v) {
     pos::typeMismatch();
 }
 
-bool asBool(const pos::Value& v) { return asNumber(v) != 0; }
+bool asBool(const pos::Value& v) {
+    return asNumber(v) != 0;
+}
 
 std::string asText(const pos::Value& v) {
     if (auto s = std::get_if<std::string>(&v)) return *s;
@@ -65,17 +69,28 @@ std::string Control::path() const {
     return d_.index >= 0 ? d_.name + "(" + std::to_string(d_.index) + ")" : d_.name;
 }
 
-void Control::changed(Prop p) { rt().view().controlChanged(*this, p); }
+void Control::changed(Prop p) {
+    rt().view().controlChanged(*this, p);
+}
 
-void Control::setLeft(int v) { Move(v, d_.rect.top, d_.rect.width, d_.rect.height); }
-void Control::setTop(int v) { Move(d_.rect.left, v, d_.rect.width, d_.rect.height); }
-void Control::setWidth(int v) { Move(d_.rect.left, d_.rect.top, v, d_.rect.height); }
-void Control::setHeight(int v) { Move(d_.rect.left, d_.rect.top, d_.rect.width, v); }
+void Control::setLeft(int v) {
+    Move(v, d_.rect.top, d_.rect.width, d_.rect.height);
+}
+void Control::setTop(int v) {
+    Move(d_.rect.left, v, d_.rect.width, d_.rect.height);
+}
+void Control::setWidth(int v) {
+    Move(d_.rect.left, d_.rect.top, v, d_.rect.height);
+}
+void Control::setHeight(int v) {
+    Move(d_.rect.left, d_.rect.top, d_.rect.width, v);
+}
 
 void Control::Move(int left, int top, int width, int height) {
     if (width < 0 || height < 0) invalidPropertyValue();
     Rect r{left, top, width, height};
-    if (r.left == d_.rect.left && r.top == d_.rect.top && r.width == d_.rect.width && r.height == d_.rect.height)
+    if (r.left == d_.rect.left && r.top == d_.rect.top && r.width == d_.rect.width &&
+        r.height == d_.rect.height)
         return;
     d_.rect = r;
     changed(Prop::Geometry);
@@ -193,8 +208,8 @@ void Control::setValue(int v) {
         if (on) {
             // Option buttons in one container exclude each other.
             for (Control* other : form_->controls())
-                if (other != this && other->kind() == Kind::OptionButton && other->containerName() == d_.container &&
-                    other->Value()) {
+                if (other != this && other->kind() == Kind::OptionButton &&
+                    other->containerName() == d_.container && other->Value()) {
                     other->d_.value = 0;
                     other->changed(Prop::Value);
                 }
@@ -226,8 +241,10 @@ void Control::RemoveItem(int index) {
     if (index < 0 || index >= int(items_.size())) pos::invalidProcedureCall();
     items_.erase(items_.begin() + index);
     itemData_.erase(itemData_.begin() + index);
-    if (listIndex_ == index) listIndex_ = -1;
-    else if (listIndex_ > index) --listIndex_;
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
     changed(Prop::List);
 }
 
@@ -277,9 +294,13 @@ void Control::setItemData(int i, long v) {
 void Control::setMaxLength(int n) {
     if (n < 0) invalidPropertyValue();
     d_.maxLength = n;
+    changed(Prop::Other);
 }
 
-void Control::setLocked(bool v) { d_.locked = v; }
+void Control::setLocked(bool v) {
+    d_.locked = v;
+    changed(Prop::Other);
+}
 
 void Control::setSelStart(int v) {
     if (v < 0) invalidPropertyValue();
@@ -294,7 +315,9 @@ void Control::setSelLength(int v) {
     changed(Prop::Selection);
 }
 
-std::string Control::SelText() const { return d_.caption.substr(selStart_, selLength_); }
+std::string Control::SelText() const {
+    return d_.caption.substr(selStart_, selLength_);
+}
 
 void Control::setSelText(const std::string& v) {
     std::string text = d_.caption;
@@ -355,7 +378,9 @@ void Control::SetFocus() {
     form_->moveFocus(this);
 }
 
-void Control::ZOrder(int) { changed(Prop::ZOrder); }
+void Control::ZOrder(int) {
+    changed(Prop::ZOrder);
+}
 
 void Control::raise(Event e) {
     EventArgs args;
@@ -381,7 +406,8 @@ pos::Value Control::get(std::string_view p) const {
     if (iequals(p, "Height")) return double(d_.rect.height);
     if (iequals(p, "BackColor")) return double(d_.backColor);
     if (iequals(p, "ForeColor")) return double(d_.foreColor);
-    if (iequals(p, "Value")) return d_.kind == Kind::OptionButton ? pos::Value(bool(d_.value)) : double(d_.value);
+    if (iequals(p, "Value"))
+        return d_.kind == Kind::OptionButton ? pos::Value(bool(d_.value)) : double(d_.value);
     if (iequals(p, "ListIndex")) return double(listIndex_);
     if (iequals(p, "ListCount")) return double(items_.size());
     if (iequals(p, "List")) return items_;
@@ -412,9 +438,9 @@ void Control::set(std::string_view p, const pos::Value& v) {
     if (iequals(p, "Height")) return setHeight(int(asNumber(v)));
     if (iequals(p, "BackColor")) return setBackColor(Colour(asNumber(v)));
     if (iequals(p, "ForeColor")) return setForeColor(Colour(asNumber(v)));
-    if (iequals(p, "Value")) return setValue(d_.kind == Kind::OptionButton || d_.kind == Kind::Button
-                                                 ? (asBool(v) ? 1 : 0)
-                                                 : int(asNumber(v)));
+    if (iequals(p, "Value"))
+        return setValue(d_.kind == Kind::OptionButton || d_.kind == Kind::Button ? (asBool(v) ? 1 : 0)
+                                                                                 : int(asNumber(v)));
     if (iequals(p, "ListIndex")) return setListIndex(int(asNumber(v)));
     if (iequals(p, "Interval")) return setInterval(int(asNumber(v)));
     if (iequals(p, "MaxLength")) return setMaxLength(int(asNumber(v)));

@@ -15,8 +15,19 @@ namespace ui {
 
 class Form;
 
-enum class Event { Click, DblClick, Change, KeyPress, KeyDown, KeyUp, GotFocus, LostFocus, MouseDown, MouseUp,
-                   Timer };
+enum class Event {
+    Click,
+    DblClick,
+    Change,
+    KeyPress,
+    KeyDown,
+    KeyUp,
+    GotFocus,
+    LostFocus,
+    MouseDown,
+    MouseUp,
+    Timer
+};
 
 struct EventArgs {
     int index = -1;   // the element of a control array
@@ -28,7 +39,7 @@ struct EventArgs {
 };
 
 class Control {
-public:
+  public:
     Control(Form& form, const ControlDesign& design);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -138,7 +149,7 @@ public:
 
     const ControlDesign& state() const { return d_; }
 
-private:
+  private:
     void changed(Prop p);
     void applyText(const std::string& v, bool fireChange);
     int clampedMax(const std::string& v) const;

@@ -18,14 +18,28 @@ namespace ui {
 // Colours are stored as the settings file stores them: 0x00BBGGRR, or a
 // negative number naming a system colour by its low byte.
 using Colour = int32_t;
-inline constexpr Colour ButtonFace = -2147483633;   // system colour 15
-inline constexpr Colour ButtonText = -2147483630;   // system colour 18
-inline constexpr Colour WindowBack = -2147483643;   // system colour 5
-inline constexpr Colour WindowText = -2147483640;   // system colour 8
-inline constexpr Colour Highlight = -2147483635;    // system colour 13
-inline constexpr Colour rgb(int r, int g, int b) { return Colour(r | (g << 8) | (b << 16)); }
+inline constexpr Colour ButtonFace = -2147483633; // system colour 15
+inline constexpr Colour ButtonText = -2147483630; // system colour 18
+inline constexpr Colour WindowBack = -2147483643; // system colour 5
+inline constexpr Colour WindowText = -2147483640; // system colour 8
+inline constexpr Colour Highlight = -2147483635;  // system colour 13
+inline constexpr Colour rgb(int r, int g, int b) {
+    return Colour(r | (g << 8) | (b << 16));
+}
 
-enum class Kind { Button, Label, TextBox, ListBox, ComboBox, CheckBox, OptionButton, Frame, PictureBox, Image, Timer };
+enum class Kind {
+    Button,
+    Label,
+    TextBox,
+    ListBox,
+    ComboBox,
+    CheckBox,
+    OptionButton,
+    Frame,
+    PictureBox,
+    Image,
+    Timer
+};
 
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -67,29 +81,87 @@ struct ControlDesign {
     bool wordWrap = true;
     std::vector<std::string> items; // designed list rows
 
-    ControlDesign& at(int i) { index = i; return *this; }
-    ControlDesign& in(std::string frame) { container = std::move(frame); return *this; }
-    ControlDesign& back(Colour c) { backColor = c; graphical = true; return *this; }
-    ControlDesign& fore(Colour c) { foreColor = c; return *this; }
+    ControlDesign& at(int i) {
+        index = i;
+        return *this;
+    }
+    ControlDesign& in(std::string frame) {
+        container = std::move(frame);
+        return *this;
+    }
+    ControlDesign& back(Colour c) {
+        backColor = c;
+        graphical = true;
+        return *this;
+    }
+    ControlDesign& fore(Colour c) {
+        foreColor = c;
+        return *this;
+    }
     ControlDesign& font(std::string n, double size, bool bold = false) {
         fontSpec = {std::move(n), size, bold, false};
         return *this;
     }
-    ControlDesign& bold() { fontSpec.bold = true; return *this; }
-    ControlDesign& size(double pt) { fontSpec.size = pt; return *this; }
-    ControlDesign& hidden() { visible = false; return *this; }
-    ControlDesign& disabled() { enabled = false; return *this; }
-    ControlDesign& tab(int i) { tabIndex = i; return *this; }
-    ControlDesign& align(int a) { alignment = a; return *this; }
-    ControlDesign& withStyle(int s) { style = s; return *this; }
-    ControlDesign& maxLen(int n) { maxLength = n; return *this; }
-    ControlDesign& multi() { multiLine = true; return *this; }
-    ControlDesign& readOnly() { locked = true; return *this; }
-    ControlDesign& sort() { sorted = true; return *this; }
-    ControlDesign& password(std::string c) { passwordChar = std::move(c); return *this; }
-    ControlDesign& checked(int v = 1) { value = v; return *this; }
-    ControlDesign& bordered() { border = true; return *this; }
-    ControlDesign& rows(std::vector<std::string> r) { items = std::move(r); return *this; }
+    ControlDesign& bold() {
+        fontSpec.bold = true;
+        return *this;
+    }
+    ControlDesign& size(double pt) {
+        fontSpec.size = pt;
+        return *this;
+    }
+    ControlDesign& hidden() {
+        visible = false;
+        return *this;
+    }
+    ControlDesign& disabled() {
+        enabled = false;
+        return *this;
+    }
+    ControlDesign& tab(int i) {
+        tabIndex = i;
+        return *this;
+    }
+    ControlDesign& align(int a) {
+        alignment = a;
+        return *this;
+    }
+    ControlDesign& withStyle(int s) {
+        style = s;
+        return *this;
+    }
+    ControlDesign& maxLen(int n) {
+        maxLength = n;
+        return *this;
+    }
+    ControlDesign& multi() {
+        multiLine = true;
+        return *this;
+    }
+    ControlDesign& readOnly() {
+        locked = true;
+        return *this;
+    }
+    ControlDesign& sort() {
+        sorted = true;
+        return *this;
+    }
+    ControlDesign& password(std::string c) {
+        passwordChar = std::move(c);
+        return *this;
+    }
+    ControlDesign& checked(int v = 1) {
+        value = v;
+        return *this;
+    }
+    ControlDesign& bordered() {
+        border = true;
+        return *this;
+    }
+    ControlDesign& rows(std::vector<std::string> r) {
+        items = std::move(r);
+        return *this;
+    }
 };
 
 inline ControlDesign control(Kind k, std::string name, std::string caption, Rect r) {
@@ -113,7 +185,9 @@ inline ControlDesign label(std::string n, std::string caption, Rect r) {
 inline ControlDesign textbox(std::string n, std::string text, Rect r) {
     return control(Kind::TextBox, std::move(n), std::move(text), r);
 }
-inline ControlDesign listbox(std::string n, Rect r) { return control(Kind::ListBox, std::move(n), "", r); }
+inline ControlDesign listbox(std::string n, Rect r) {
+    return control(Kind::ListBox, std::move(n), "", r);
+}
 inline ControlDesign combobox(std::string n, std::string text, Rect r) {
     return control(Kind::ComboBox, std::move(n), std::move(text), r);
 }
@@ -126,8 +200,12 @@ inline ControlDesign option(std::string n, std::string caption, Rect r) {
 inline ControlDesign frame(std::string n, std::string caption, Rect r) {
     return control(Kind::Frame, std::move(n), std::move(caption), r);
 }
-inline ControlDesign picture(std::string n, Rect r) { return control(Kind::PictureBox, std::move(n), "", r); }
-inline ControlDesign image(std::string n, Rect r) { return control(Kind::Image, std::move(n), "", r); }
+inline ControlDesign picture(std::string n, Rect r) {
+    return control(Kind::PictureBox, std::move(n), "", r);
+}
+inline ControlDesign image(std::string n, Rect r) {
+    return control(Kind::Image, std::move(n), "", r);
+}
 inline ControlDesign timer(std::string n, int intervalMs, bool enabled = true) {
     ControlDesign d = control(Kind::Timer, std::move(n), "", {});
     d.interval = intervalMs;
@@ -146,11 +224,28 @@ struct WindowDesign {
     int windowState = 0;
     bool controlBox = true;
 
-    WindowDesign& size(int w, int h) { rect.width = w; rect.height = h; return *this; }
-    WindowDesign& place(int l, int t) { rect.left = l; rect.top = t; return *this; }
-    WindowDesign& back(Colour c) { backColor = c; return *this; }
-    WindowDesign& border(int b) { borderStyle = b; return *this; }
-    WindowDesign& noControlBox() { controlBox = false; return *this; }
+    WindowDesign& size(int w, int h) {
+        rect.width = w;
+        rect.height = h;
+        return *this;
+    }
+    WindowDesign& place(int l, int t) {
+        rect.left = l;
+        rect.top = t;
+        return *this;
+    }
+    WindowDesign& back(Colour c) {
+        backColor = c;
+        return *this;
+    }
+    WindowDesign& border(int b) {
+        borderStyle = b;
+        return *this;
+    }
+    WindowDesign& noControlBox() {
+        controlBox = false;
+        return *this;
+    }
 };
 
 inline WindowDesign window(std::string caption) {

@@ -19,11 +19,14 @@ bool iequals(std::string_view a, std::string_view b) {
 
 std::string lower(std::string_view s) {
     std::string r(s);
-    for (char& c : r) c = char(std::tolower((unsigned char)c));
+    for (char& c : r)
+        c = char(std::tolower((unsigned char)c));
     return r;
 }
 
-std::string handlerKey(std::string_view control, Event e) { return lower(control) + "#" + std::to_string(int(e)); }
+std::string handlerKey(std::string_view control, Event e) {
+    return lower(control) + "#" + std::to_string(int(e));
+}
 
 } // namespace
 
@@ -54,7 +57,9 @@ void Form::ensureLoaded() {
     if (!live_) Load();
 }
 
-void Form::notify(Prop p) { rt().view().formChanged(*this, p); }
+void Form::notify(Prop p) {
+    rt().view().formChanged(*this, p);
+}
 
 void Form::Load() {
     if (live_) return;
@@ -63,7 +68,8 @@ void Form::Load() {
     live->rect = design_->window.rect;
     live->back = design_->window.backColor;
     live->windowState = design_->window.windowState;
-    for (const ControlDesign& d : design_->controls) live->controls.push_back(std::make_unique<Control>(*this, d));
+    for (const ControlDesign& d : design_->controls)
+        live->controls.push_back(std::make_unique<Control>(*this, d));
     live_ = std::move(live);
     rt().formLoaded(*this);
     for (auto& c : live_->controls)
@@ -131,14 +137,20 @@ bool Form::Unload(int mode) {
     return true;
 }
 
-bool Form::Visible() { return live().visible; }
-
-void Form::setVisible(bool v) {
-    if (v) Show();
-    else Hide();
+bool Form::Visible() {
+    return live().visible;
 }
 
-bool Form::Enabled() { return live().enabled; }
+void Form::setVisible(bool v) {
+    if (v)
+        Show();
+    else
+        Hide();
+}
+
+bool Form::Enabled() {
+    return live().enabled;
+}
 
 void Form::setEnabled(bool v) {
     Live& l = live();
@@ -147,7 +159,9 @@ void Form::setEnabled(bool v) {
     notify(Prop::Enabled);
 }
 
-std::string Form::Caption() { return live().caption; }
+std::string Form::Caption() {
+    return live().caption;
+}
 
 void Form::setCaption(const std::string& v) {
     Live& l = live();
@@ -156,14 +170,30 @@ void Form::setCaption(const std::string& v) {
     notify(Prop::Caption);
 }
 
-int Form::Left() { return live().rect.left; }
-int Form::Top() { return live().rect.top; }
-int Form::Width() { return live().rect.width; }
-int Form::Height() { return live().rect.height; }
-void Form::setLeft(int v) { Move(v, Top(), Width(), Height()); }
-void Form::setTop(int v) { Move(Left(), v, Width(), Height()); }
-void Form::setWidth(int v) { Move(Left(), Top(), v, Height()); }
-void Form::setHeight(int v) { Move(Left(), Top(), Width(), v); }
+int Form::Left() {
+    return live().rect.left;
+}
+int Form::Top() {
+    return live().rect.top;
+}
+int Form::Width() {
+    return live().rect.width;
+}
+int Form::Height() {
+    return live().rect.height;
+}
+void Form::setLeft(int v) {
+    Move(v, Top(), Width(), Height());
+}
+void Form::setTop(int v) {
+    Move(Left(), v, Width(), Height());
+}
+void Form::setWidth(int v) {
+    Move(Left(), Top(), v, Height());
+}
+void Form::setHeight(int v) {
+    Move(Left(), Top(), Width(), v);
+}
 
 void Form::Move(int left, int top, int width, int height) {
     Live& l = live();
@@ -175,7 +205,9 @@ void Form::Move(int left, int top, int width, int height) {
     if (resized) Form_Resize();
 }
 
-int Form::WindowState() { return live().windowState; }
+int Form::WindowState() {
+    return live().windowState;
+}
 
 void Form::setWindowState(int v) {
     if (v < 0 || v > 2) throw pos::RuntimeError("Invalid property value");
@@ -186,7 +218,9 @@ void Form::setWindowState(int v) {
     Form_Resize();
 }
 
-Colour Form::BackColor() { return live().back; }
+Colour Form::BackColor() {
+    return live().back;
+}
 
 void Form::setBackColor(Colour c) {
     Live& l = live();
@@ -201,11 +235,17 @@ void Form::ZOrder(int position) {
     notify(Prop::ZOrder);
 }
 
-int Form::zOrder() const { return live_ ? live_->z : 0; }
+int Form::zOrder() const {
+    return live_ ? live_->z : 0;
+}
 
-Form* Form::owner() const { return live_ ? live_->owner : nullptr; }
+Form* Form::owner() const {
+    return live_ ? live_->owner : nullptr;
+}
 
-Control* Form::ActiveControl() { return live().focused; }
+Control* Form::ActiveControl() {
+    return live().focused;
+}
 
 Control& Form::ctl(std::string_view name, int index) {
     Live& l = live();
@@ -222,7 +262,8 @@ bool Form::hasControl(std::string_view name, int index) const {
 
 std::vector<Control*> Form::controls() {
     std::vector<Control*> r;
-    for (auto& c : live().controls) r.push_back(c.get());
+    for (auto& c : live().controls)
+        r.push_back(c.get());
     return r;
 }
 
@@ -278,7 +319,8 @@ std::string textOf(const pos::Value& v) {
 } // namespace
 
 void Form::expose(std::string name, double& v) {
-    variables_[lower(name)] = {[&v] { return pos::Value(v); }, [&v](const pos::Value& x) { v = numberOf(x); }};
+    variables_[lower(name)] = {[&v] { return pos::Value(v); },
+                               [&v](const pos::Value& x) { v = numberOf(x); }};
 }
 void Form::expose(std::string name, int& v) {
     variables_[lower(name)] = {[&v] { return pos::Value(double(v)); },
@@ -288,12 +330,16 @@ void Form::expose(std::string name, std::string& v) {
     variables_[lower(name)] = {[&v] { return pos::Value(v); }, [&v](const pos::Value& x) { v = textOf(x); }};
 }
 void Form::expose(std::string name, bool& v) {
-    variables_[lower(name)] = {[&v] { return pos::Value(v); }, [&v](const pos::Value& x) { v = numberOf(x) != 0; }};
+    variables_[lower(name)] = {[&v] { return pos::Value(v); },
+                               [&v](const pos::Value& x) { v = numberOf(x) != 0; }};
 }
 void Form::expose(std::string name, std::vector<std::string>& v) {
-    variables_[lower(name)] = {[&v] { return pos::Value(v); }, [&v](const pos::Value& x) {
-                                   if (auto l = std::get_if<std::vector<std::string>>(&x)) v = *l;
-                                   else v = {textOf(x)};
+    variables_[lower(name)] = {[&v] { return pos::Value(v); },
+                               [&v](const pos::Value& x) {
+                                   if (auto l = std::get_if<std::vector<std::string>>(&x))
+                                       v = *l;
+                                   else
+                                       v = {textOf(x)};
                                }};
 }
 
@@ -327,7 +373,9 @@ void Form::handle(std::string control, Event e, std::function<void()> fn) {
     handlers_[handlerKey(control, e)] = [fn = std::move(fn)](EventArgs&) { fn(); };
 }
 
-void Form::handle(std::string control, Event e, Handler fn) { handlers_[handlerKey(control, e)] = std::move(fn); }
+void Form::handle(std::string control, Event e, Handler fn) {
+    handlers_[handlerKey(control, e)] = std::move(fn);
+}
 
 void Form::procedure(std::string name, std::function<void()> fn) {
     procedures_[lower(name)] = std::move(fn);

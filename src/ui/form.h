@@ -20,13 +20,19 @@
 namespace ui {
 
 // Why a form is being unloaded, as Form_QueryUnload is told.
-enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3,
-                  vbFormMDIForm = 4, vbFormOwner = 5 };
+enum UnloadMode {
+    vbFormControlMenu = 0,
+    vbFormCode = 1,
+    vbAppWindows = 2,
+    vbAppTaskManager = 3,
+    vbFormMDIForm = 4,
+    vbFormOwner = 5
+};
 
 enum WindowStateValue { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
 class Form {
-public:
+  public:
     Form(std::string name, const FormDesign& design);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -98,7 +104,7 @@ public:
     // when the form has none. Does not load the form.
     bool call(std::string_view procedure);
 
-protected:
+  protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Resize() {}
@@ -116,11 +122,13 @@ protected:
     void expose(std::string name, bool& v);
     void expose(std::string name, std::vector<std::string>& v);
     // Exposes element k of an array as `prefix` followed by k.
-    template <size_t N, class T> void exposeArray(const std::string& prefix, std::array<T, N>& a, int from, int to) {
-        for (int k = from; k <= to && k < int(N); ++k) expose(prefix + std::to_string(k), a[k]);
+    template <size_t N, class T>
+    void exposeArray(const std::string& prefix, std::array<T, N>& a, int from, int to) {
+        for (int k = from; k <= to && k < int(N); ++k)
+            expose(prefix + std::to_string(k), a[k]);
     }
 
-private:
+  private:
     struct Live;
     friend class Control;
     friend class Runtime;

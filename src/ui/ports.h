@@ -13,7 +13,7 @@ class Form;
 class Control;
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Local date and time now.
     virtual pos::DateTime now() = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
     virtual int widthTwips() = 0;
     virtual int heightTwips() = 0;
@@ -30,13 +30,19 @@ public:
 
 // Message box buttons and answers, as numbers so that stored scripts and
 // the forms speak the same language.
-enum MsgButtons { vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
-                  vbRetryCancel = 5 };
+enum MsgButtons {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5
+};
 enum MsgIcon { vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64 };
 enum MsgAnswer { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     // `style` is the button set plus the icon; returns one of MsgAnswer.
     virtual int show(const std::string& text, int style, const std::string& title) = 0;
@@ -45,17 +51,34 @@ public:
 // Runs a modal form until it is hidden or unloaded. The Qt view runs a nested
 // event loop; the scenario runner goes on reading its script.
 class ModalLoop {
-public:
+  public:
     virtual ~ModalLoop() = default;
     virtual void runUntilClosed(Form& form) = 0;
 };
 
 // What changed on a control or a form, for the view to mirror.
-enum class Prop { Caption, Text, Visible, Enabled, Geometry, BackColor, ForeColor, Font, List, ListIndex, Value,
-                  Selection, Alignment, Style, ZOrder, WindowState, Other };
+enum class Prop {
+    Caption,
+    Text,
+    Visible,
+    Enabled,
+    Geometry,
+    BackColor,
+    ForeColor,
+    Font,
+    List,
+    ListIndex,
+    Value,
+    Selection,
+    Alignment,
+    Style,
+    ZOrder,
+    WindowState,
+    Other
+};
 
 class View {
-public:
+  public:
     virtual ~View() = default;
     virtual void formLoaded(Form&) {}
     // Called before the form's controls are taken away.

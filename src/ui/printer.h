@@ -30,7 +30,7 @@ struct PrintedDocument {
 };
 
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
 
     // Installed printers, by device name; the first default is current at start.
@@ -64,14 +64,14 @@ public:
     void KillDoc();
     bool hasDocument() const { return open_; }
 
-protected:
+  protected:
     virtual double measure(const std::string& text, const PrintFont& font) = 0;
     virtual double lineHeight(const PrintFont& font) = 0;
     virtual double pageWidth() = 0;
     virtual double pageHeight() = 0;
     virtual void submit(const PrintedDocument& doc) = 0;
 
-private:
+  private:
     void begin();
     std::string current_;
     bool currentChosen_ = false;
@@ -81,7 +81,7 @@ private:
 };
 
 class Spooler {
-public:
+  public:
     virtual ~Spooler() = default;
     // Sends the bytes unchanged as one raw job; false when the job could not
     // be handed to the printer.

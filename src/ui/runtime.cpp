@@ -50,12 +50,24 @@ void Runtime::reset() {
     r.depth_ = 0;
 }
 
-Clock& Runtime::clock() { return need(ports_.clock, "clock"); }
-Screen& Runtime::screen() { return need(ports_.screen, "screen"); }
-MessageBoxes& Runtime::messages() { return need(ports_.messages, "message box"); }
-View& Runtime::view() { return ports_.view ? *ports_.view : nullView(); }
-Printer& Runtime::printer() { return need(ports_.printer, "printer"); }
-Spooler& Runtime::spooler() { return need(ports_.spooler, "spooler"); }
+Clock& Runtime::clock() {
+    return need(ports_.clock, "clock");
+}
+Screen& Runtime::screen() {
+    return need(ports_.screen, "screen");
+}
+MessageBoxes& Runtime::messages() {
+    return need(ports_.messages, "message box");
+}
+View& Runtime::view() {
+    return ports_.view ? *ports_.view : nullView();
+}
+Printer& Runtime::printer() {
+    return need(ports_.printer, "printer");
+}
+Spooler& Runtime::spooler() {
+    return need(ports_.spooler, "spooler");
+}
 
 Form& Runtime::form(std::string_view name) {
     for (auto& [n, f] : instances_)
@@ -66,11 +78,14 @@ Form& Runtime::form(std::string_view name) {
     return *instances_.back().second;
 }
 
-bool Runtime::isForm(std::string_view name) const { return registry().find(name) != registry().end(); }
+bool Runtime::isForm(std::string_view name) const {
+    return registry().find(name) != registry().end();
+}
 
 std::vector<std::string> Runtime::formNames() {
     std::vector<std::string> names;
-    for (auto& [n, f] : registry()) names.push_back(n);
+    for (auto& [n, f] : registry())
+        names.push_back(n);
     return names;
 }
 
@@ -92,9 +107,13 @@ void Runtime::dispatch(const std::function<void()>& fn) {
     if (depth_ == 0) graveyard_.clear();
 }
 
-std::vector<std::string> Runtime::takeUnhandledErrors() { return std::exchange(unhandled_, {}); }
+std::vector<std::string> Runtime::takeUnhandledErrors() {
+    return std::exchange(unhandled_, {});
+}
 
-void Runtime::formLoaded(Form& f) { loadedOrder_.push_back(&f); }
+void Runtime::formLoaded(Form& f) {
+    loadedOrder_.push_back(&f);
+}
 
 void Runtime::formUnloaded(Form& f) {
     std::erase(loadedOrder_, &f);
@@ -107,7 +126,8 @@ void Runtime::bury(std::shared_ptr<void> remains) {
 
 void Runtime::timerChanged(Control& timer) {
     if (timer.kind() != Kind::Timer) return;
-    auto it = std::find_if(timers_.begin(), timers_.end(), [&](const TimerEntry& t) { return t.control == &timer; });
+    auto it = std::find_if(timers_.begin(), timers_.end(),
+                           [&](const TimerEntry& t) { return t.control == &timer; });
     bool active = timer.Enabled() && timer.Interval() > 0 && timer.form().loaded();
     if (!active) {
         if (it != timers_.end()) timers_.erase(it);
@@ -115,8 +135,10 @@ void Runtime::timerChanged(Control& timer) {
     }
     // Enabling, or a new interval, starts the count again.
     int64_t due = ports_.clock ? ports_.clock->tickMs() + timer.Interval() : timer.Interval();
-    if (it != timers_.end()) it->due = due;
-    else timers_.push_back({&timer, due, false, timerOrder_++});
+    if (it != timers_.end())
+        it->due = due;
+    else
+        timers_.push_back({&timer, due, false, timerOrder_++});
 }
 
 int64_t Runtime::nextDue() const {
@@ -133,7 +155,8 @@ void Runtime::fireDue(int64_t tick) {
     while (true) {
         const TimerEntry* best = nullptr;
         for (const auto& t : timers_)
-            if (!t.running && t.due <= tick && std::find(fired.begin(), fired.end(), t.order) == fired.end() &&
+            if (!t.running && t.due <= tick &&
+                std::find(fired.begin(), fired.end(), t.order) == fired.end() &&
                 (!best || t.due < best->due || (t.due == best->due && t.order < best->order)))
                 best = &t;
         if (!best) return;

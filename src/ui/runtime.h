@@ -23,10 +23,12 @@ struct FormRegistration {
 
 // Defines the accessor of a form's default instance and registers the form
 // under the accessor's name:  POS_FORM(MainForm, mainform)
-#define POS_FORM(Type, accessor)                                                                               \
-    Type& accessor() { return ::ui::Runtime::get().instance<Type>(#accessor); }                                \
-    static const ::ui::FormRegistration accessor##_registration{#accessor,                                     \
-                                                                 [] { return std::make_unique<Type>(); }};
+#define POS_FORM(Type, accessor)                                                                             \
+    Type& accessor() {                                                                                       \
+        return ::ui::Runtime::get().instance<Type>(#accessor);                                               \
+    }                                                                                                        \
+    static const ::ui::FormRegistration accessor##_registration{#accessor,                                   \
+                                                                [] { return std::make_unique<Type>(); }};
 
 struct Ports {
     Clock* clock = nullptr;
@@ -39,7 +41,7 @@ struct Ports {
 };
 
 class Runtime {
-public:
+  public:
     static Runtime& get();
     // Drops every form instance and timer; the ports stay. For tests.
     static void reset();
@@ -86,7 +88,7 @@ public:
     void bury(std::shared_ptr<void> remains);
     int nextZ() { return ++zCounter_; }
 
-private:
+  private:
     struct TimerEntry {
         Control* control;
         int64_t due;
@@ -104,6 +106,8 @@ private:
     int zCounter_ = 0;
 };
 
-inline Runtime& rt() { return Runtime::get(); }
+inline Runtime& rt() {
+    return Runtime::get();
+}
 
 } // namespace ui

@@ -19,7 +19,9 @@ template <class F> bool step(F&& statement) {
     }
 }
 
-template <class F> bool leaveOnError(F&& body) { return step(std::forward<F>(body)); }
+template <class F> bool leaveOnError(F&& body) {
+    return step(std::forward<F>(body));
+}
 
 template <class F> bool reportTo(Control& status, F&& statement) {
     try {

@@ -46,8 +46,10 @@ void click(Control& c) {
             c.setValue(c.Value() == 1 ? 0 : 1);
             break;
         case Kind::OptionButton:
-            if (c.Value()) c.raise(Event::Click);
-            else c.setValue(1);
+            if (c.Value())
+                c.raise(Event::Click);
+            else
+                c.setValue(1);
             break;
         default:
             c.raise(Event::Click);
@@ -71,20 +73,24 @@ void key(Control& c, int keyAscii) {
         a.keyAscii = keyAscii;
         c.raise(Event::KeyPress, a);
         if (a.keyAscii == 0 || c.Locked()) return;
-        if (c.kind() == Kind::TextBox || (c.kind() == Kind::ComboBox && c.Style() != 2)) insertKey(c, a.keyAscii);
+        if (c.kind() == Kind::TextBox || (c.kind() == Kind::ComboBox && c.Style() != 2))
+            insertKey(c, a.keyAscii);
     });
 }
 
 void type(Control& c, const std::string& text) {
-    for (unsigned char ch : text) key(c, ch);
+    for (unsigned char ch : text)
+        key(c, ch);
 }
 
 void select(Control& c, int row) {
     if (!c.reachable()) return;
     rt().dispatch([&] {
         focusHere(c);
-        if (c.ListIndex() == row) c.raise(Event::Click);
-        else c.setListIndex(row);
+        if (c.ListIndex() == row)
+            c.raise(Event::Click);
+        else
+            c.setListIndex(row);
     });
 }
 

@@ -328,10 +328,13 @@ TEST_F(QtViewTest, ModalFormHoldsTheEventUntilItIsHidden) {
 }
 
 TEST_F(QtViewTest, TimersFireFromTheQtLoopOnTheRealClock) {
+    // The timers are scheduled on the clock in force when the form loads.
     platform::SystemClock clock;
     ui::rt().ports().clock = &clock;
     platform::TimerPump pump(clock);
     ProbeForm& f = shown();
+    f.ctl("tmrTick").setEnabled(false);
+    f.ctl("tmrTick").setEnabled(true);
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -11,26 +11,25 @@ namespace {
 
 using ui::Event;
 
-const ui::FormDesign testDesign{
-    ui::window("Test").size(6000, 4000),
-    {
-        ui::textbox("Text1", "", {120, 120, 2000, 300}).maxLen(5).tab(0),
-        ui::textbox("Text2", "x", {120, 600, 2000, 300}).tab(1),
-        ui::button("Command1", "Go", {120, 1000, 1200, 500}).tab(2),
-        ui::label("Label1", "start", {120, 1600, 2000, 300}),
-        ui::listbox("List1", {2400, 120, 2000, 1500}).sort(),
-        ui::checkbox("Check1", "Tick", {2400, 1800, 1500, 300}),
-        ui::frame("Frame1", "Options", {2400, 2200, 3000, 1500}),
-        ui::option("Option1", "One", {120, 240, 1200, 300}).in("Frame1"),
-        ui::option("Option2", "Two", {120, 600, 1200, 300}).in("Frame1"),
-        ui::button("Command2", "Inside", {1500, 240, 1200, 500}).in("Frame1"),
-        ui::timer("Timer1", 1000),
-        ui::timer("Timer2", 250, false),
-    }};
+const ui::FormDesign testDesign{ui::window("Test").size(6000, 4000),
+                                {
+                                    ui::textbox("Text1", "", {120, 120, 2000, 300}).maxLen(5).tab(0),
+                                    ui::textbox("Text2", "x", {120, 600, 2000, 300}).tab(1),
+                                    ui::button("Command1", "Go", {120, 1000, 1200, 500}).tab(2),
+                                    ui::label("Label1", "start", {120, 1600, 2000, 300}),
+                                    ui::listbox("List1", {2400, 120, 2000, 1500}).sort(),
+                                    ui::checkbox("Check1", "Tick", {2400, 1800, 1500, 300}),
+                                    ui::frame("Frame1", "Options", {2400, 2200, 3000, 1500}),
+                                    ui::option("Option1", "One", {120, 240, 1200, 300}).in("Frame1"),
+                                    ui::option("Option2", "Two", {120, 600, 1200, 300}).in("Frame1"),
+                                    ui::button("Command2", "Inside", {1500, 240, 1200, 500}).in("Frame1"),
+                                    ui::timer("Timer1", 1000),
+                                    ui::timer("Timer2", 250, false),
+                                }};
 
 // A form of the test alone: it records what happened to it.
 class TestForm : public ui::Form {
-public:
+  public:
     TestForm() : ui::Form("testform", testDesign) {
         expose("counter", counter);
         handle("Text1", Event::Change, [this] { log += "change(" + ctl("Text1").Text() + ");"; });
@@ -49,7 +48,8 @@ public:
             log += "label(" + ctl("Label1").Caption() + ");";
             if (ctl("Label1").Caption() == "again") ctl("Label1").setCaption("settled");
         });
-        handle("List1", Event::Click, [this] { log += "list" + std::to_string(ctl("List1").ListIndex()) + ";"; });
+        handle("List1", Event::Click,
+               [this] { log += "list" + std::to_string(ctl("List1").ListIndex()) + ";"; });
         handle("Check1", Event::Click, [this] { log += "check;"; });
         handle("Option2", Event::Click, [this] { log += "opt2;"; });
         handle("Timer1", Event::Timer, [this] { ticks.push_back(rt().clock().tickMs()); });
@@ -64,7 +64,7 @@ public:
     std::vector<int64_t> ticks;
     std::function<void()> onCommand1 = [] {};
 
-protected:
+  protected:
     void Form_Load() override {
         ++loads;
         ++counter;
@@ -78,13 +78,13 @@ POS_FORM(TestForm, testform)
 
 const ui::FormDesign ownedDesign{ui::window("Owned"), {ui::label("Label1", "", {0, 0, 100, 100})}};
 class OwnedForm : public ui::Form {
-public:
+  public:
     OwnedForm() : ui::Form("ownedform", ownedDesign) {}
 };
 POS_FORM(OwnedForm, ownedform)
 
 class Runtime : public ::testing::Test {
-protected:
+  protected:
     fakes::Headless env;
     TestForm& f = testform();
 };
@@ -200,7 +200,8 @@ TEST_F(Runtime, AUserClickMovesTheFocusFirstAndIsIgnoredWhenUnreachable) {
 
 TEST_F(Runtime, ListsKeepTheirSelectionInStepWithTheRows) {
     auto& l = f.ctl("List1");
-    for (const char* s : {"pear", "Apple", "fig"}) l.AddItem(s);
+    for (const char* s : {"pear", "Apple", "fig"})
+        l.AddItem(s);
     EXPECT_EQ(l.items(), (std::vector<std::string>{"Apple", "fig", "pear"}));
     l.setListIndex(2);
     EXPECT_EQ(f.log, "list2;");
