@@ -15,7 +15,8 @@ bool isControl(char c) {
 
 std::string lower(std::string_view s) {
     std::string r(s);
-    for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : r)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return r;
 }
 
@@ -30,7 +31,7 @@ bool isDayFileName(std::string_view s) {
 }
 
 bool isSystemName(std::string_view name) {
-    static constexpr std::array<std::string_view, 9> own{"mytodaydata", "curcashier", "employee",
+    static constexpr std::array<std::string_view, 9> own{"mytodaydata",  "curcashier", "employee",
                                                          "loggedperson", "data_dates", "expense",
                                                          "venders",      "outofstock", "default"};
     const std::string n = lower(name);

@@ -18,6 +18,7 @@
 //   y 15360:            hidden storage boxes, never shown
 #include "startup/mainform.h"
 #include "startup/menu_pads.h"
+#include "startup/order_screen_design.h"
 
 #include "common/default_texts.h"
 
@@ -28,24 +29,9 @@ namespace startup {
 
 namespace {
 
+using namespace design;
 using ui::ControlDesign;
 using ui::Rect;
-
-constexpr ui::Colour white = 16777215;
-constexpr ui::Colour teal = 8421376;
-constexpr ui::Colour menuRed = 192;
-constexpr ui::Colour payGreen = ui::rgb(170, 230, 170);
-constexpr ui::Colour stopRed = ui::rgb(255, 190, 190);
-constexpr ui::Colour clearYellow = ui::rgb(255, 245, 160);
-
-// Buttons of the screen: bold Arial, 12 points unless said otherwise.
-ControlDesign cmd(const char* name, const char* caption, Rect r, double pt = 12) {
-    return ui::button(name, caption, r).font("Arial", pt, true);
-}
-
-ControlDesign text(const char* name, const char* caption, Rect r, double pt = 12) {
-    return ui::label(name, caption, r).font("Arial", pt, true);
-}
 
 // Hidden storage boxes, one slot each in a row below the working area.
 Rect storageSlot(int i) {
@@ -163,30 +149,6 @@ void addPaymentColumn(std::vector<ControlDesign>& c) {
     c.push_back(text("lblticketnumber2", "0", {11820, 10560, 1140, 420}).align(ui::AlignCenter).bordered());
 }
 
-// Frame1: 21 special buttons in seven rows of three, the drinks heading and
-// 15 drink buttons in five rows of three, all relative to the frame.
-void addSpecialsFrame(std::vector<ControlDesign>& c) {
-    c.push_back(ui::frame("Frame1", "Top 21 ", {wideFrameLeft, 0, 4200, 12015}).font("Arial", 9, true));
-    const int lefts[3] = {120, 1680, 3120};
-    const int widths[3] = {1455, 1335, 975};
-    const double points[3] = {12, 12, 9.75};
-    for (int k = 1; k <= 21; ++k) {
-        int row = (k - 1) / 3, col = (k - 1) % 3;
-        c.push_back(ui::button(specialButtons[k - 1], "", {lefts[col], 240 + 960 * row, widths[col], 855})
-                        .in("Frame1")
-                        .font("Arial Narrow", points[col], true)
-                        .back(ui::ButtonFace));
-    }
-    c.push_back(text("Label34", "Drinks", {120, 6870, 3975, 285}, 9).in("Frame1"));
-    for (int k = 1; k <= 15; ++k) {
-        int row = (k - 1) / 3, col = (k - 1) % 3;
-        c.push_back(ui::button(drinkButtons[k - 1], "", {lefts[col], 7200 + 960 * row, widths[col], 855})
-                        .in("Frame1")
-                        .font("Arial Narrow", points[col], true)
-                        .back(ui::ButtonFace));
-    }
-}
-
 // The side-order grid, the clear buttons shown after a sale, the print
 // buttons and the bottom rows.
 void addSideOrdersAndBottom(std::vector<ControlDesign>& c) {
@@ -198,7 +160,6 @@ void addSideOrdersAndBottom(std::vector<ControlDesign>& c) {
 
     // "Press here" stands in three places after a sale; the one under the side
     // orders reaches under the specials frame on a wide screen.
-    const char* pressHere = "Press Here To Clear/  Star New Order";
     c.push_back(cmd("Command99", pressHere, {4800, 12120, 4080, 900}).back(clearYellow).hidden());
     c.push_back(cmd("Command6", pressHere, {9000, 12120, 3960, 900}).back(clearYellow).hidden());
     c.push_back(cmd("Command97", pressHere, {13080, 12120, wideClearWidth, 900}).back(clearYellow).hidden());
@@ -263,12 +224,9 @@ ui::FormDesign buildDesign() {
     addOrderColumn(c);
     addTopStrip(c);
     addSideOrdersAndBottom(c);
-    addSpecialsFrame(c);
+    addSpecialsFrame(c, wideFrameLeft, "");
     addStorage(c);
-    // Tab order follows the table, starting at the price entry.
-    int tab = 1;
-    for (ControlDesign& control : c)
-        control.tab(control.name == "txtprice" ? 0 : tab++);
+    tabFromPriceEntry(c);
     return d;
 }
 

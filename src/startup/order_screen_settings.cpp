@@ -64,11 +64,13 @@ void unescapeOrderScreenFields(std::vector<std::string>& fields) {
 }
 
 bool FirstRun::begin(std::string_view file, const std::string& defaultText) {
-    if (tried_.insert(std::string(file)).second) {
+    if (written_.insert(std::string(file)).second)
         ui::step([&] { pos::writeWhole(file, defaultText + "\r\n"); });
+    if (!saved_) {
+        saved_ = true;
         return true;
     }
-    if (!told_) {
+    if (!told_ && !pos::fileExists(file)) {
         told_ = true;
         ui::MsgBox(notWrittenMessage, int(ui::vbOKOnly) + int(ui::vbExclamation));
     }
@@ -76,7 +78,8 @@ bool FirstRun::begin(std::string_view file, const std::string& defaultText) {
 }
 
 void FirstRun::reset() {
-    tried_.clear();
+    written_.clear();
+    saved_ = false;
     told_ = false;
 }
 

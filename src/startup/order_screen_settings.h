@@ -57,15 +57,31 @@ void unescapeOrderScreenFields(std::vector<std::string>& fields);
 // tax file is missing, the load writes the screen's default text to it and
 // lets the settings editor's save complete the first run, then starts over.
 // A file that cannot be written would be missing again at every start-over:
-// each file gets the first-run path once per load (nested loads included);
-// at its next miss the load goes on with the default text in memory, and
-// the first such miss tells the user.
+// the save runs once per load (nested loads included) and each default text
+// is written once; a file still missing after that leaves the load with the
+// default text in memory, and the first such file tells the user.
 class FirstRun {
   public:
-    // Called when `file` is missing. The first time: writes defaultText and
-    // CR LF to it (a failed write is passed over) and returns true: the caller
-    // runs the editor's save and starts over. Afterwards returns false: the
-    // caller goes on with defaultText.
+    // One run of a screen's load. A first-run save reloads the screen from
+    // inside its load; the nested load runs within the outer pass and shares
+    // its bookkeeping, the outermost starts with a clean slate.
+    class Pass {
+      public:
+        explicit Pass(FirstRun& run) : run_(run) {
+            if (run_.depth_++ == 0) run_.reset();
+        }
+        ~Pass() { --run_.depth_; }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+      private:
+        FirstRun& run_;
+    };
+
+    // Called when `file` is missing. Writes defaultText and CR LF to it, once
+    // per load (a failed write is passed over). Returns true the first time in
+    // the load: the caller runs the editor's save and starts over. Afterwards
+    // returns false: the caller goes on with defaultText.
     bool begin(std::string_view file, const std::string& defaultText);
     // A new load starts with a clean slate.
     void reset();
@@ -74,8 +90,10 @@ class FirstRun {
         "The settings could not be written. The program goes on with its built-in settings.";
 
   private:
-    std::set<std::string, std::less<>> tried_;
+    std::set<std::string, std::less<>> written_;
+    bool saved_ = false;
     bool told_ = false;
+    int depth_ = 0;
 };
 
 } // namespace startup

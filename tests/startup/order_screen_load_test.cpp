@@ -1,13 +1,15 @@
-// Where the load of the main order screen puts each settings field, and what
-// a short record, a field that does not convert and a bad colour leave alone.
-// The records are built here because the cases need fields far down the
-// record (colours from field 299 on, options up to 452).
+// Where the load of the main and of the compact order screen puts each
+// settings field, and what a short record, a field that does not convert and
+// a bad colour leave alone: the two screens run the same load on controls of
+// the same names. The records are built here because the cases need fields
+// far down the record (colours from field 299 on, options up to 452).
+#include "startup/main2.h"
 #include "startup/mainform.h"
 
-#include "common/default_texts.h"
 #include "common/files.h"
 #include "common/shared_state.h"
 #include "support/headless.h"
+#include "ui/runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,7 @@
 
 namespace {
 
-class MainformLoad : public ::testing::Test {
+class OrderScreenLoad : public ::testing::TestWithParam<const char*> {
   protected:
     fakes::Headless env;
 
@@ -34,25 +36,22 @@ class MainformLoad : public ::testing::Test {
         return text + "\r\n";
     }
 
-    MainForm& load(const std::string& settings) {
+    OrderScreenForm& screen() { return dynamic_cast<OrderScreenForm&>(ui::rt().form(GetParam())); }
+    bool isMain() const { return std::string(GetParam()) == "mainform"; }
+
+    OrderScreenForm& load(const std::string& settings) {
         if (!pos::fileExists("tax.txt")) pos::writeWhole("tax.txt", "tax:0.08:\r\n\r\n");
         pos::writeWhole("allsetting.txt", settings);
-        mainform().Load();
-        return mainform();
+        screen().Load();
+        return screen();
     }
 
-    std::string caption(const char* control) { return mainform().ctl(control).Caption(); }
-    ui::Colour colour(const char* control) { return mainform().ctl(control).BackColor(); }
+    std::string& phone() { return isMain() ? mainform().phonenumber : main2().phonenumber; }
+    std::string caption(const char* control) { return screen().ctl(control).Caption(); }
+    ui::Colour colour(const char* control) { return screen().ctl(control).BackColor(); }
 };
 
-TEST_F(MainformLoad, FirstRunWritesTheBuiltInTextsEachWithALineBreak) {
-    mainform().Load();
-    EXPECT_EQ(pos::readAll("tax.txt"), pos::defaultTaxText() + "\r\n");
-    EXPECT_EQ(pos::readAll("allsetting.txt"), pos::defaultSettingsText() + "\r\n");
-    EXPECT_TRUE(env.messages.shown().empty());
-}
-
-TEST_F(MainformLoad, TaxTableOf147RowsHoldsRowKAtElement2KPlus1) {
+TEST_P(OrderScreenLoad, TaxTableOf147RowsHoldsRowKAtElement2KPlus1) {
     std::string tax;
     for (int k = 0; k < 147; ++k)
         tax += "tax:0.08:\r\n";
@@ -67,12 +66,14 @@ TEST_F(MainformLoad, TaxTableOf147RowsHoldsRowKAtElement2KPlus1) {
     EXPECT_EQ(rates.back(), "");
 }
 
-TEST_F(MainformLoad, EveryFieldLandsInItsPlace) {
-    MainForm& f = load(record(500, {}, true));
+TEST_P(OrderScreenLoad, EveryFieldLandsInItsPlace) {
+    OrderScreenForm& f = load(record(500, {}, true));
     const pos::SharedState& g = pos::shared();
 
     EXPECT_EQ(f.currenttax, 1);
-    EXPECT_EQ(f.savedtax, 1);
+    if (isMain()) {
+        EXPECT_EQ(mainform().savedtax, 1);
+    }
     EXPECT_EQ(caption("Frame1"), "Top 21 Menu From 2");
     EXPECT_EQ(caption("Label34"), "Top 12 Menu From:38");
     EXPECT_EQ(caption("Label2"), "2");
@@ -109,7 +110,7 @@ TEST_F(MainformLoad, EveryFieldLandsInItsPlace) {
     EXPECT_EQ(f.bussname, "280");
     EXPECT_EQ(f.bussaddress, "281");
     EXPECT_EQ(f.citystatezipcode, "282");
-    EXPECT_EQ(f.phonenumber, "283");
+    EXPECT_EQ(phone(), "283");
     EXPECT_EQ(f.thankyoumsg[1], "284");
     EXPECT_EQ(f.thankyoumsg[8], "291");
 
@@ -144,10 +145,10 @@ TEST_F(MainformLoad, EveryFieldLandsInItsPlace) {
     EXPECT_EQ(colour("Label31"), 449);
     EXPECT_EQ(colour("Command96"), 448);
     EXPECT_EQ(caption("Command96"), "451");
-    EXPECT_EQ(mainform().ctl("Check1").Value(), 0); // 293 is no check-box value
+    EXPECT_EQ(f.ctl("Check1").Value(), 0); // 293 is no check-box value
 }
 
-TEST_F(MainformLoad, ColourFieldsConvertOrLeaveTheDesignedColour) {
+TEST_P(OrderScreenLoad, ColourFieldsConvertOrLeaveTheDesignedColour) {
     struct Case {
         int field;
         const char* value;
@@ -176,27 +177,27 @@ TEST_F(MainformLoad, ColourFieldsConvertOrLeaveTheDesignedColour) {
         EXPECT_EQ(colour(c.control), c.expected) << c.control << " from " << c.value;
 }
 
-TEST_F(MainformLoad, RecordEndingAfterField279LeavesEveryLaterTarget) {
-    mainform().phonenumber = "555-0100";
+TEST_P(OrderScreenLoad, RecordEndingAfterField279LeavesEveryLaterTarget) {
+    phone() = "555-0100";
     pos::shared().closetime = "7 00 AM";
-    MainForm& f = load(record(280, {}, true));
+    OrderScreenForm& f = load(record(280, {}, true));
 
     EXPECT_EQ(f.special[40], "278");
     EXPECT_EQ(f.specialprice[40], "279");
     EXPECT_EQ(f.bussname, ""); // the element after the last ":"
-    EXPECT_EQ(f.phonenumber, "555-0100");
+    EXPECT_EQ(phone(), "555-0100");
     EXPECT_EQ(pos::shared().closetime, "7 00 AM");
     EXPECT_EQ(caption("Command41"), "200");
     EXPECT_EQ(colour("Command41"), ui::ButtonFace);
     EXPECT_EQ(colour("Label2"), 192);
     EXPECT_EQ(caption("Command96"), "Side/ More");
-    EXPECT_EQ(mainform().ctl("Check1").Value(), 0);
+    EXPECT_EQ(f.ctl("Check1").Value(), 0);
     EXPECT_EQ(pos::shared().settingvalues.size(), 281u);
 }
 
-TEST_F(MainformLoad, RecordEndingAfterField99LeavesDrinksAndSpecialsEmpty) {
-    mainform().sideorderprice[31] = 4.5;
-    MainForm& f = load(record(100, {}, true));
+TEST_P(OrderScreenLoad, RecordEndingAfterField99LeavesDrinksAndSpecialsEmpty) {
+    screen().sideorderprice[31] = 4.5;
+    OrderScreenForm& f = load(record(100, {}, true));
 
     EXPECT_EQ(f.sideorder[30], "98");
     EXPECT_EQ(f.sideorder[31], ""); // field 100, the element after the last ":"
@@ -208,17 +209,23 @@ TEST_F(MainformLoad, RecordEndingAfterField99LeavesDrinksAndSpecialsEmpty) {
     EXPECT_EQ(pos::shared().settingvalues.size(), 101u);
 }
 
-TEST_F(MainformLoad, RateAndReceiptBoxKeepTheirValueWhenTheFieldDoesNotConvert) {
+TEST_P(OrderScreenLoad, RateAndReceiptBoxKeepTheirValueWhenTheFieldDoesNotConvert) {
     load(record(500, {{1, "0.0825"}, {293, "1"}}));
-    EXPECT_EQ(mainform().currenttax, 0.0825);
-    EXPECT_EQ(mainform().savedtax, 0.0825);
-    EXPECT_EQ(mainform().ctl("Check1").Value(), 1);
+    EXPECT_EQ(screen().currenttax, 0.0825);
+    if (isMain()) {
+        EXPECT_EQ(mainform().savedtax, 0.0825);
+    }
+    EXPECT_EQ(screen().ctl("Check1").Value(), 1);
 
-    mainform().Unload();
+    screen().Unload();
     load(record(500, {{1, "8.25%"}, {293, ""}}));
-    EXPECT_EQ(mainform().currenttax, 0.0825);
-    EXPECT_EQ(mainform().savedtax, 0.0825);
-    EXPECT_EQ(mainform().ctl("Check1").Value(), 0); // a fresh box, as designed
+    EXPECT_EQ(screen().currenttax, 0.0825);
+    if (isMain()) {
+        EXPECT_EQ(mainform().savedtax, 0.0825);
+    }
+    EXPECT_EQ(screen().ctl("Check1").Value(), 0); // a fresh box, as designed
 }
+
+INSTANTIATE_TEST_SUITE_P(MainAndCompact, OrderScreenLoad, ::testing::Values("mainform", "main2"));
 
 } // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// The order in progress on an order screen, as every order screen keeps it:
+// four parallel lists (List1 name, List3 price, lsttaxholder rate,
+// lstdiscount discount amount), the receipt body txtreceipt, the sale-record
+// text, and the totals taxholder, lbltotamountleft (amount due), lbltotholder
+// (order total) and txtdicountholder (discount so far).
+//
+// The three order screens hold one OrderLines each over their own controls
+// (found by name, so it serves every load of the screen) and their own
+// variables, and call it with their own rules: which rate is in force, what
+// to put back afterwards, and which buttons to press around it.
+#include "ui/form.h"
+
+#include <string>
+
+namespace order {
+
+// A cashier line keeps its leading "!" in the sale record; nothing else may
+// carry one there.
+enum class LineKind { Item, Cashier };
+
+class OrderLines {
+  public:
+    OrderLines(ui::Form& screen, double& taxholder, std::string& stufftowritetofile, int& misccounter);
+
+    // The add step of the price box (Enter or "p"): the item standing in the
+    // entry boxes becomes one line taxed at `rate`. The price is the price
+    // display (Text1) copied into the price box; the name that of the name
+    // box, "Misc" and a running number when empty or beginning with "Misc";
+    // the line discount box takes its percentage off. Afterwards the name
+    // box, price box, price display and tender box are empty.
+    // Nothing at all is added, and no Misc number taken, when the display
+    // holds no price or no number, or the amount due is no number. Returns
+    // whether a line was added.
+    bool addTypedItem(double rate);
+
+    // One line of `name` at the amount `price` (already read as cents by the
+    // caller) taxed at `rate`, without the entry boxes; the line discount
+    // box applies as for a typed item. A line priced 0 shows no amount on the
+    // receipt. The receipt and the sale record get the name cut to 20
+    // characters, the list the whole name. Returns false, changing nothing,
+    // when the amount due is no number.
+    bool addLine(double price, const std::string& name, double rate, LineKind kind = LineKind::Item);
+
+    // "Delete Item": removes the line selected in List1 from the four lists
+    // and the totals, and rebuilds the receipt and sale-record texts in list
+    // order, keeping the partial tenders already taken after the lines, in
+    // the order taken. Without a selection it tells the cashier to select a
+    // line. Returns whether a line was removed.
+    bool deleteSelectedLine();
+
+    // Clicks of the two shown lists: the same row becomes selected in all four.
+    void list1Clicked();
+    void list3Clicked();
+
+  private:
+    struct Row {
+        std::string name, price, rate, discount;
+        LineKind kind = LineKind::Item;
+    };
+    ui::Control& c(const char* name) { return screen_.ctl(name); }
+    // Appends the row, or inserts it after the row selected in List1; after
+    // an insert no row is selected.
+    void placeRow(const Row& row);
+    void appendReceipt(const std::string& text);
+    void rebuildTexts();
+
+    ui::Form& screen_;
+    double& taxholder_;
+    std::string& stuff_;
+    int& misccounter_;
+};
+
+// Change handlers of the totals, the same on the three screens.
+// lbltotamountleft: shows the amount with two decimals; the payment buttons
+// can be pressed only while a positive amount is due under "Total:", "No
+// sale" only while the amount is "0.00".
+void showAmountDue(ui::Form& screen);
+// Label4: "Change" shuts the payment and Add buttons, "Total:" opens the Add
+// buttons.
+void showTotalLabel(ui::Form& screen);
+// txtdicountholder: a number is shown with two decimals; other text stays.
+void showTwoDecimals(ui::Control& box);
+
+} // namespace order

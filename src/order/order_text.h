@@ -1,0 +1,36 @@
+#pragma once
+// The two texts an order builds besides its lists: the receipt body, one
+// 27-column line per order line, and the sale-record text, one item part
+// "name:price#" per line with the partial tenders among them.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace order {
+
+inline constexpr int receiptWidth = 27;
+
+// A line break, then the name and the amount right-aligned in 27 columns.
+// When name and amount together are longer than that, the name, one blank
+// and the amount.
+std::string receiptLine(std::string_view name, std::string_view amount);
+
+// A name as the sale record may carry it. The record has no escapes, so the
+// characters that separate its fields and parts (",", "#", ":", "~") and
+// line breaks become blanks, and so does "!", which marks the cashier line:
+// only that line keeps its leading "!". Blanks around the result are dropped.
+// The screen and the receipt keep the name as entered.
+std::string saleRecordName(std::string_view name, bool cashierLine = false);
+
+// "name:price#", the name through saleRecordName.
+std::string itemPart(std::string_view name, std::string_view price, bool cashierLine = false);
+
+// The partial tenders taken so far, in the order taken: in the sale-record
+// text the parts that end in "~" ("Cash:5~"), and in the receipt body the
+// lines of a tender type followed by three tabs ("Cash\t\t\t5", each with the
+// line break in front of it). Item names never hold "~" (see
+// saleRecordName), so the parts are told apart without doubt.
+std::vector<std::string> partialTenderParts(std::string_view saleText);
+std::vector<std::string> partialTenderLines(std::string_view receipt);
+
+} // namespace order

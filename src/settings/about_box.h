@@ -1,0 +1,14 @@
+#pragma once
+// The about box: a fixed information window with a few hints on printing,
+// the menu and the data folder. It reads and writes nothing.
+#include "ui/form.h"
+
+class AboutBox : public ui::Form {
+  public:
+    AboutBox();
+
+  private:
+    void Command1_Click(); // "Close"
+};
+
+AboutBox& Form3();
