@@ -1,8 +1,9 @@
 // The buttons of the order screens that open the shared screens. Each opens
 // its screen only once that screen exists; until then it does nothing.
-// "Report", "Edit menu" and "Void" go through the manager password prompt
-// when the settings ask for it: the prompt is shown, told which screen asks
-// (`callingform`) and given the request word, in that order.
+// When the settings ask for the manager password, "Edit menu" goes through
+// the password prompt, and so do "Report" and "Void" except on the retail
+// screen: the prompt is shown, told which screen asks (`callingform`) and
+// given the request word, in that order.
 #include "common/shared_state.h"
 #include "staff/login_prompt.h"
 #include "startup/order_screen_form.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
-bool passwordAsked() { return pos::shared().askpassword == "1"; }
+bool passwordAsked() {
+    return pos::shared().askpassword == "1";
+}
 
 } // namespace
 

@@ -21,18 +21,20 @@ struct Swatch {
 };
 
 constexpr Swatch swatches[30] = {
-    {-2147483635, 1, 1}, {8421631, 2, 1},  {8438015, 3, 1},  {255, 4, 1},      {33023, 6, 4},
-    {8454016, 6, 2},     {12640511, 6, 1}, {12648384, 5, 2}, {128, 5, 1},      {49344, 3, 2},
-    {32896, 4, 2},       {65535, 2, 2},    {8454143, 1, 2},  {16711935, 6, 3}, {16744703, 5, 3},
-    {16761024, 3, 3},    {16744576, 4, 3}, {49152, 2, 3},    {65280, 1, 3},    {12583104, 7, 1},
-    {-2147483635, 5, 4}, {14737632, 3, 4}, {-2147483633, 4, 4}, {8421504, 2, 4}, {16777215, 1, 4},
-    {8421376, 7, 2},     {16776960, 7, 3}, {12632064, 7, 4}, {192, 8, 2},      {8388736, 8, 3}};
+    {-2147483635, 1, 1}, {8421631, 2, 1},  {8438015, 3, 1},     {255, 4, 1},      {33023, 6, 4},
+    {8454016, 6, 2},     {12640511, 6, 1}, {12648384, 5, 2},    {128, 5, 1},      {49344, 3, 2},
+    {32896, 4, 2},       {65535, 2, 2},    {8454143, 1, 2},     {16711935, 6, 3}, {16744703, 5, 3},
+    {16761024, 3, 3},    {16744576, 4, 3}, {49152, 2, 3},       {65280, 1, 3},    {12583104, 7, 1},
+    {-2147483635, 5, 4}, {14737632, 3, 4}, {-2147483633, 4, 4}, {8421504, 2, 4},  {16777215, 1, 4},
+    {8421376, 7, 2},     {16776960, 7, 3}, {12632064, 7, 4},    {192, 8, 2},      {8388736, 8, 3}};
 
 constexpr int columnLeft[4] = {240, 2640, 5040, 7440};
 constexpr int swatchWidth = 2295;
 constexpr int swatchHeight = 375;
 
-ui::Rect place(int row, int column) { return {columnLeft[column - 1], 240 + (row - 1) * 480, swatchWidth, swatchHeight}; }
+ui::Rect place(int row, int column) {
+    return {columnLeft[column - 1], 240 + (row - 1) * 480, swatchWidth, swatchHeight};
+}
 
 const ui::FormDesign& swatchDesign() {
     static const ui::FormDesign d = [] {
@@ -119,7 +121,9 @@ void ColorBox::swatchClicked(int swatch) {
     if (field > 0) box->form().ctl("Text5", field).setText(number);
 }
 
-void ColorBox::Command1_Click() { Unload(); }
+void ColorBox::Command1_Click() {
+    Unload();
+}
 
 void ColorBox::Command2_Click() {
     if (ui::Control* box = target()) ui::step([&] { settings::paintBox(*box, pos::toColour(getoldcolor)); });

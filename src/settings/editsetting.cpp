@@ -50,7 +50,8 @@ constexpr ui::Colour white = 16777215;
 
 // The settings file holds the manager password's hash: its owner alone may
 // read it.
-constexpr std::filesystem::perms ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+constexpr std::filesystem::perms ownerOnly =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
 std::string withoutLineBreaks(std::string text) {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
@@ -77,7 +78,10 @@ std::string rowName(int k) {
     if (k == 139) return "Add2Tax";
     if (k == 140) return "Add3Tax";
     if (k > 140) return "tax row " + std::to_string(k);
-    const char* group = k <= 18 ? "front menu item " : k <= 58 ? "side order " : k <= 98 ? "drink " : "special ";
+    const char* group = k <= 18   ? "front menu item "
+                        : k <= 58 ? "side order "
+                        : k <= 98 ? "drink "
+                                  : "special ";
     const int first = k <= 18 ? 0 : k <= 58 ? 19 : k <= 98 ? 59 : 99;
     return group + std::to_string(k - first + 1);
 }
@@ -165,7 +169,7 @@ bool EditSetting::readFiles() {
         std::string_view file;
         const char* defaults;
         std::string& text;
-        bool ownerOnly;
+        bool holdsPassword;
     };
     for (const Source& s : {Source{settings::settingsFile, "Text1", settingsText_, true},
                             Source{settings::taxFile, "Text3", taxText_, false}}) {
@@ -180,7 +184,7 @@ bool EditSetting::readFiles() {
         } else {
             s.text = ctl(s.defaults).Text();
             step([&] {
-                if (s.ownerOnly)
+                if (s.holdsPassword)
                     pos::writeWhole(s.file, s.text + "\r\n", ownerOnly);
                 else
                     pos::writeWhole(s.file, s.text + "\r\n");
@@ -278,7 +282,9 @@ void EditSetting::checkClicked(const char* check, int field) {
     if (field == 438 && !opening_) printerselection().Show(this);
 }
 
-void EditSetting::boxDblClick(int box) { colorbox().openFor(*this, box); }
+void EditSetting::boxDblClick(int box) {
+    colorbox().openFor(*this, box);
+}
 
 // "Load default": the built-in menu, prices, receipt texts and rates. The
 // colours, options, closing time and side-order caption stay as shown, and
@@ -429,9 +435,10 @@ bool EditSetting::write(std::string_view file, const std::string& text, bool own
             pos::writeWhole(file, text);
         return true;
     } catch (const pos::RuntimeError& e) {
-        std::string what = ownerOnlyFile ? " Nothing was saved and the file was left as it was."
-                                         : " The tax rates were not saved and the file was left as it was; the "
-                                           "other settings were saved.";
+        std::string what = ownerOnlyFile
+                               ? " Nothing was saved and the file was left as it was."
+                               : " The tax rates were not saved and the file was left as it was; the "
+                                 "other settings were saved.";
         ui::MsgBox("The file " + shownName(file) + " could not be written (" + e.what() + ")." + what,
                    ui::vbExclamation);
         return false;

@@ -3,12 +3,12 @@
 //
 //   y 60:    the two instruction lines (yellow rates, green prices) and, at
 //            the right, the default tax and the Add2 and Add3 rates
-//   y 780:   the page buttons: Front Menu, Side Orders, Drinks, Specials,
+//   y 820:   the page buttons: Front Menu, Side Orders, Drinks, Specials,
 //            Receipt & Options
 //   y 1320:  the page on show, one frame each:
-//            menu pages: a heading row, then up to 40 items in four columns
-//            of ten rows, each a name box, a green price box and a yellow
-//            rate box, in field order across the rows
+//            menu pages: a heading row, then up to 40 items in three
+//            columns of up to fourteen rows, each a name box, a green price
+//            box and a yellow rate box, in field order across the rows
 //            receipt and options: the header and footer lines on the left,
 //            the closing time, password, gratuity, locations, the check
 //            boxes and the kitchen printer on the right
@@ -119,10 +119,11 @@ void addHeader(Builder& b) {
             {120, 60, 7380, 300})
         .back(rateYellow)
         .size(8.25);
-    b.label("lblPriceHint",
-            "*Green = Price(Dont add dot for even price (example enter 100 for 1.00) - Dont leave price empty "
-            "use 0 instead",
-            {120, 370, 7380, 420})
+    b.label(
+         "lblPriceHint",
+         "*Green = Price(Dont add dot for even price (example enter 100 for 1.00) - Dont leave price empty "
+         "use 0 instead",
+         {120, 370, 7380, 420})
         .back(priceGreen)
         .size(8.25);
     b.label("lblDefaultTax", "Default Tax", {7680, 60, 1200, 260}).bold();
@@ -170,7 +171,8 @@ void addMenuPage(Builder& b, const MenuPage& page) {
         b.label(std::string(page.frame) + "Name" + n, "Name", {x, gridTop - 260, nameWidth, 240})
             .in(page.frame)
             .bold();
-        b.label(std::string(page.frame) + "Price" + n, "Price", {x + priceOffset, gridTop - 260, priceWidth, 240})
+        b.label(std::string(page.frame) + "Price" + n, "Price",
+                {x + priceOffset, gridTop - 260, priceWidth, 240})
             .in(page.frame)
             .bold();
         b.label(std::string(page.frame) + "Tax" + n, "Tax", {x + rateOffset, gridTop - 260, rateWidth, 240})
@@ -262,7 +264,8 @@ void addReceiptAndOptions(Builder& b) {
 }
 
 void addFooter(Builder& b) {
-    b.label("lblColourHint", " Double click on item name to change the color of the bottons", {120, 7860, 5600, 420})
+    b.label("lblColourHint", " Double click on item name to change the color of the bottons",
+            {120, 7860, 5600, 420})
         .back(hintOrange)
         .bold();
     b.add(ui::button("Command2", "Load default", {6240, 7800, 1700, 540}).font(font, 11, true));
@@ -306,9 +309,9 @@ const ui::FormDesign& editsettingDesign() {
 
 const std::vector<std::string>& closingTimes() {
     static const std::vector<std::string> times = {
-        "2 00 AM", "1 00 AM",  "2 00 AM",  "3 00 AM", "4 00 AM", "5 00 AM", "6 00 AM", "7 00 AM",
-        "8 00 AM", "9 00 AM",  "10 00 AM", "11 00 AM", "1 00 PM", "2 00 PM", "3 00 PM", "4 00 PM",
-        "5 00 PM", "6 00 PM",  "7 00 PM",  "8 00 PM", "9 00 PM", "10 00 PM", "11 00 PM", "12 00 PM"};
+        "2 00 AM", "1 00 AM", "2 00 AM",  "3 00 AM",  "4 00 AM", "5 00 AM",  "6 00 AM",  "7 00 AM",
+        "8 00 AM", "9 00 AM", "10 00 AM", "11 00 AM", "1 00 PM", "2 00 PM",  "3 00 PM",  "4 00 PM",
+        "5 00 PM", "6 00 PM", "7 00 PM",  "8 00 PM",  "9 00 PM", "10 00 PM", "11 00 PM", "12 00 PM"};
     return times;
 }
 

@@ -11,7 +11,9 @@ namespace settings {
 namespace {
 
 // Twips are whole numbers: a scaled value goes to the nearest, halves to even.
-int whole(double twips) { return int(std::nearbyint(twips)); }
+int whole(double twips) {
+    return int(std::nearbyint(twips));
+}
 
 } // namespace
 
@@ -37,9 +39,15 @@ const FormLayout::Table* FormLayout::tableOf(const ui::Form& form) const {
     return &it->second;
 }
 
-bool FormLayout::hasLayout(const ui::Form& form) const { return tables_.count(form.name()) > 0; }
+bool FormLayout::hasLayout(const ui::Form& form) const {
+    return tables_.count(form.name()) > 0;
+}
 
-ui::Control* FormLayout::find(ui::Form& form, const ControlLayout& record) {
+ui::Control* FormLayout::find(ui::Form& form, const std::vector<ui::Control*>& controls, size_t at,
+                              const ControlLayout& record) {
+    // The table lists the controls in the window's own order.
+    if (at < controls.size() && controls[at]->Name() == record.name && controls[at]->Index() == record.index)
+        return controls[at];
     if (!form.hasControl(record.name, record.index)) return nullptr;
     return &form.ctl(record.name, record.index);
 }
@@ -49,13 +57,16 @@ void FormLayout::RescaleFormControls(ui::Form& form) {
     if (!table) return;
     const double heightRatio = double(form.Height()) / table->height;
     const double widthRatio = double(form.Width()) / table->width;
-    for (const ControlLayout& record : table->controls) {
+    const std::vector<ui::Control*> controls = form.controls();
+    for (size_t i = 0; i < table->controls.size(); ++i) {
+        const ControlLayout& record = table->controls[i];
         ui::step([&] {
-            ui::Control* c = find(form, record);
+            ui::Control* c = find(form, controls, i, record);
             if (!c) return;
             const ui::Rect& r = record.rect;
             int height = c->kind() == ui::Kind::ComboBox ? c->Height() : whole(r.height * heightRatio);
-            c->Move(whole(r.left * widthRatio), whole(r.top * heightRatio), whole(r.width * widthRatio), height);
+            c->Move(whole(r.left * widthRatio), whole(r.top * heightRatio), whole(r.width * widthRatio),
+                    height);
         });
     }
 }
@@ -65,9 +76,11 @@ void FormLayout::RescaleFonts(ui::Form& form) {
     if (!table) return;
     const double ratio = std::min(double(form.Height()) / table->height, double(form.Width()) / table->width);
     if (ratio <= 0) return;
-    for (const ControlLayout& record : table->controls) {
+    const std::vector<ui::Control*> controls = form.controls();
+    for (size_t i = 0; i < table->controls.size(); ++i) {
+        const ControlLayout& record = table->controls[i];
         ui::step([&] {
-            ui::Control* c = find(form, record);
+            ui::Control* c = find(form, controls, i, record);
             if (!c || record.fontSize <= 0) return;
             ui::Font font = c->font();
             // Tenths of a point are fine enough and keep repeated rescales still.

@@ -58,7 +58,8 @@ class FormLayout {
     };
     // The table of the window, or nullptr when it has none or no usable size.
     const Table* tableOf(const ui::Form& form) const;
-    static ui::Control* find(ui::Form& form, const ControlLayout& record);
+    static ui::Control* find(ui::Form& form, const std::vector<ui::Control*>& controls, size_t at,
+                             const ControlLayout& record);
 
     std::map<std::string, Table, std::less<>> tables_;
 };

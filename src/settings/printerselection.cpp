@@ -51,4 +51,6 @@ void PrinterSelection::Command1_Click() {
     Unload();
 }
 
-void PrinterSelection::Command2_Click() { Unload(); }
+void PrinterSelection::Command2_Click() {
+    Unload();
+}

@@ -115,7 +115,9 @@ void LoginPrompt::Command1_Click() {
 
 void LoginPrompt::Command3_Click() {
     const std::string screen = screen_ ? *screen_ : pos::shared().callingform;
-    if (screen != "mainform" && screen != "main2") return;
+    // The retail screen asks only for the editor, which belongs to mainform.
+    const bool known = screen == "mainform" || screen == "main2" || (screen == "main2big" && request_ == "edit");
+    if (!known) return;
     if (!pos::passwordMatches(pos::shared().adminpassword, ctl("Text3").Text())) {
         ctl("Label1").setCaption(wrongPasswordMessage);
         return;

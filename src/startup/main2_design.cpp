@@ -89,9 +89,8 @@ void addOrderColumn(std::vector<ControlDesign>& c) {
 // Column B: the entry boxes, the keypad and the buttons that act on lines.
 void addEntryColumn(std::vector<ControlDesign>& c) {
     c.push_back(ui::textbox("txtitemname", "", px(198, 104, 132, 28)).font("Arial", 10, true).maxLen(20));
-    c.push_back(ui::textbox("txtdiscount", "0", px(334, 104, 44, 28))
-                    .font("Arial", 10, true)
-                    .align(ui::AlignCenter));
+    c.push_back(
+        ui::textbox("txtdiscount", "0", px(334, 104, 44, 28)).font("Arial", 10, true).align(ui::AlignCenter));
     // The raw digits lie behind the price display: Text1 comes later and so
     // stands in front.
     c.push_back(ui::textbox("txtprice", "", px(202, 140, 120, 30)).font("Arial", 10, true));
@@ -149,8 +148,7 @@ void addPaymentColumn(std::vector<ControlDesign>& c) {
     for (int i = 0; i < 4; ++i) {
         int left = 382 + i * 42;
         c.push_back(text(counters[i][0], counters[i][1], px(left, 340, 40, 14), 7).align(ui::AlignCenter));
-        c.push_back(
-            text(counters[i][2], "0", px(left, 354, 40, 24), 10).align(ui::AlignCenter).bordered());
+        c.push_back(text(counters[i][2], "0", px(left, 354, 40, 24), 10).align(ui::AlignCenter).bordered());
     }
     c.push_back(text("lblcurcashier", "", px(382, 382, 168, 20), 10));
     c.push_back(text("lblordernumber", "", px(382, 404, 120, 20), 9));
@@ -163,8 +161,8 @@ void addPaymentColumn(std::vector<ControlDesign>& c) {
 void addSideOrders(std::vector<ControlDesign>& c) {
     for (int k = 1; k <= 27; ++k) {
         int row = (k - 1) / 3, col = (k - 1) % 3;
-        c.push_back(
-            cmd(sideOrderButtons[k - 1], "", px(554 + col * 81, 104 + row * 44, 79, 41), 9).back(ui::ButtonFace));
+        c.push_back(cmd(sideOrderButtons[k - 1], "", px(554 + col * 81, 104 + row * 44, 79, 41), 9)
+                        .back(ui::ButtonFace));
     }
 }
 
@@ -179,20 +177,15 @@ void addBottomRows(std::vector<ControlDesign>& c) {
                                 {"Command10", "1 TO HERE Receipt"}};
     for (int i = 0; i < 4; ++i)
         c.push_back(cmd(prints[i][0], prints[i][1], px(136 + i * 70, 504, 68, 44), 8).hidden());
-    c.push_back(cmd("Command97", pressHere, {420 * twipsPerPixel, 504 * twipsPerPixel, narrowClearWidth,
-                                             44 * twipsPerPixel},
-                    10)
+    c.push_back(cmd("Command97", pressHere,
+                    {420 * twipsPerPixel, 504 * twipsPerPixel, narrowClearWidth, 44 * twipsPerPixel}, 10)
                     .back(clearYellow)
                     .hidden());
 
-    const char* screens[9][2] = {{"Command101", "Log-in"},
-                                 {"Command77", "+Open/ Call-in / Online Order"},
-                                 {"Command117", "Discounts"},
-                                 {"Command37", "Refund"},
-                                 {"Command1", "Report"},
-                                 {"Command93", "Expense/Venders"},
-                                 {"Command8", "Edit menu"},
-                                 {"Command94", "About"},
+    const char* screens[9][2] = {{"Command101", "Log-in"},    {"Command77", "+Open/ Call-in / Online Order"},
+                                 {"Command117", "Discounts"}, {"Command37", "Refund"},
+                                 {"Command1", "Report"},      {"Command93", "Expense/Venders"},
+                                 {"Command8", "Edit menu"},   {"Command94", "About"},
                                  {"Command27", "Exit"}};
     for (int i = 0; i < 9; ++i) {
         ControlDesign d = cmd(screens[i][0], screens[i][1], px(4 + i * 88, 552, 86, 44), 9);

@@ -1,7 +1,7 @@
 #pragma once
 // The retail order screen. Its load is a reduced form of the main screen's:
 // it reads the settings record only (no cashier file, no tax table), uses
-// fields 1 to 291 as stored, sets no colours and writes none of the
+// fields 1 to 291 (with their escapes undone), sets no colours and writes none of the
 // project-wide option values.
 #include "startup/order_screen_form.h"
 #include "startup/order_screen_load.h"

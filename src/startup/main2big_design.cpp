@@ -42,13 +42,11 @@ struct TopLabel {
     ui::Colour back;
 };
 constexpr TopLabel topLabels[19] = {
-    {"gyro special", menuRed},   {"Case  $10.99", 16744576}, {"Case  $11.99", 32768},
-    {"Case $12.99", 32896},      {"Case  $13.99", 16576},    {"Case  $14.99", 8421504},
-    {"Case  $15.99", 128},       {"Case $19.99", teal},      {"More Menu", teal},
-    {"Misc $10.00", teal},       {"Misc -------", teal},     {"Headset $8.99", teal},
-    {"Misc $5.00", teal},        {"Misc $15.00", teal},      {"Misc $20.00", teal},
-    {"Misc $25.00", teal},       {"Misc $2.00", teal},       {"Hats Misc", teal},
-    {"Sun Glasses", menuRed}};
+    {"gyro special", menuRed}, {"Case  $10.99", 16744576}, {"Case  $11.99", 32768}, {"Case $12.99", 32896},
+    {"Case  $13.99", 16576},   {"Case  $14.99", 8421504},  {"Case  $15.99", 128},   {"Case $19.99", teal},
+    {"More Menu", teal},       {"Misc $10.00", teal},      {"Misc -------", teal},  {"Headset $8.99", teal},
+    {"Misc $5.00", teal},      {"Misc $15.00", teal},      {"Misc $20.00", teal},   {"Misc $25.00", teal},
+    {"Misc $2.00", teal},      {"Hats Misc", teal},        {"Sun Glasses", menuRed}};
 
 void addTopStrip(std::vector<ControlDesign>& c) {
     c.push_back(ui::frame("Frame2", "", {0, 0, 18740, 2760}));
@@ -155,12 +153,14 @@ void addPaymentColumn(std::vector<ControlDesign>& c) {
 void addSideOrdersAndBottom(std::vector<ControlDesign>& c) {
     for (int k = 1; k <= 27; ++k) {
         int row = (k - 1) / 3, col = (k - 1) % 3;
-        c.push_back(cmd(sideOrderButtons[k - 1], "Command32", {13080 + 1920 * col, 3000 + 960 * row, 1815, 855})
-                        .back(ui::ButtonFace));
+        c.push_back(
+            cmd(sideOrderButtons[k - 1], "Command32", {13080 + 1920 * col, 3000 + 960 * row, 1815, 855})
+                .back(ui::ButtonFace));
     }
     // The load moves and sizes nothing here: the clear button stays narrow
     // enough for a screen without the menu frame.
-    c.push_back(cmd("Command97", pressHere, {13080, 12180, narrowClearWidth, 900}).back(clearYellow).hidden());
+    c.push_back(
+        cmd("Command97", pressHere, {13080, 12180, narrowClearWidth, 900}).back(clearYellow).hidden());
 
     const char* prints[4][2] = {{"Command7", "2 TO HERE Receipt"},
                                 {"Command14", "2 TO GO Receipt"},
@@ -169,9 +169,12 @@ void addSideOrdersAndBottom(std::vector<ControlDesign>& c) {
     for (int i = 0; i < 4; ++i)
         c.push_back(cmd(prints[i][0], prints[i][1], {13080 + 1415 * i, 13140, 1355, 960}, 10).hidden());
 
-    const char* screens[7][2] = {{"Command101", "Log-in Cashier"}, {"Command1", "Report"},
-                                 {"Command37", "Refund"},          {"Command93", "Expense/Venders"},
-                                 {"Command8", "Edit menu"},        {"Command94", "About"},
+    const char* screens[7][2] = {{"Command101", "Log-in Cashier"},
+                                 {"Command1", "Report"},
+                                 {"Command37", "Refund"},
+                                 {"Command93", "Expense/Venders"},
+                                 {"Command8", "Edit menu"},
+                                 {"Command94", "About"},
                                  {"Command27", "Exit"}};
     for (int i = 0; i < 7; ++i) {
         ControlDesign d = cmd(screens[i][0], screens[i][1], {120 + 1840 * i, 13140, 1780, 960});

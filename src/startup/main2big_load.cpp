@@ -18,16 +18,17 @@ POS_FORM(Main2big, main2big)
 namespace {
 
 constexpr std::array startState = {
-    StartState::disabled("cmdcash"),   StartState::hidden("Command6"),    StartState::enabled("Command98"),
-    StartState::hidden("Command97"),   StartState::hidden("Command99"),   StartState::disabled("cmdcredit"),
-    StartState::disabled("btnadd"),    StartState::disabled("btnadd2"),   StartState::hidden("Command7"),
-    StartState::hidden("Command14"),   StartState::hidden("Command15"),   StartState::hidden("Command10"),
-    StartState::disabled("cmdnotax"),  StartState::enabled("Command39")};
+    StartState::disabled("cmdcash"),  StartState::hidden("Command6"),  StartState::enabled("Command98"),
+    StartState::hidden("Command97"),  StartState::hidden("Command99"), StartState::disabled("cmdcredit"),
+    StartState::disabled("btnadd"),   StartState::disabled("btnadd2"), StartState::hidden("Command7"),
+    StartState::hidden("Command14"),  StartState::hidden("Command15"), StartState::hidden("Command10"),
+    StartState::disabled("cmdnotax"), StartState::enabled("Command39")};
 
 } // namespace
 
 // Neither "Report" nor "Void" asks for the password here.
-Main2big::Main2big() : OrderScreenForm("main2big", startup::main2bigDesign(), {"onedayreport", false}, 2, 18) {
+Main2big::Main2big()
+    : OrderScreenForm("main2big", startup::main2bigDesign(), {"onedayreport", false}, 2, 18) {
     expose("phoneline", phoneline);
 }
 
@@ -43,8 +44,10 @@ void Main2big::Form_Load() {
         if (readSettings(fields)) break;
     }
 
-    // The fields as stored: no escape is undone.
+    // The escapes are undone here too, so that a comma typed in the editor
+    // never shows as "!.!" on a button or a receipt.
     step([&] { currenttax = startup::numberField(fields, 1); });
+    startup::unescapeOrderScreenFields(fields);
     startup::fillMenus(*this, fields, {2, 18, false});
     startup::fillSpecialsAndReceiptTexts(*this, fields, phoneline);
     startup::captionSpecialButtons(*this, fields, false);

@@ -15,11 +15,11 @@ namespace {
 // An empty order: payment and add buttons wait for an item, the clear and
 // print buttons are hidden, Void and Delete Item are ready.
 constexpr std::array startState = {
-    StartState::disabled("cmdcash"),   StartState::hidden("Command6"),   StartState::enabled("Command98"),
-    StartState::hidden("Command97"),   StartState::hidden("Command99"),  StartState::disabled("cmdcredit"),
-    StartState::disabled("Command115"), StartState::disabled("btnadd"),  StartState::disabled("btnadd2"),
-    StartState::hidden("Command7"),    StartState::hidden("Command14"),  StartState::hidden("Command15"),
-    StartState::hidden("Command10"),   StartState::hidden("Command109"), StartState::disabled("cmdnotax"),
+    StartState::disabled("cmdcash"),    StartState::hidden("Command6"),   StartState::enabled("Command98"),
+    StartState::hidden("Command97"),    StartState::hidden("Command99"),  StartState::disabled("cmdcredit"),
+    StartState::disabled("Command115"), StartState::disabled("btnadd"),   StartState::disabled("btnadd2"),
+    StartState::hidden("Command7"),     StartState::hidden("Command14"),  StartState::hidden("Command15"),
+    StartState::hidden("Command10"),    StartState::hidden("Command109"), StartState::disabled("cmdnotax"),
     StartState::enabled("Command39")};
 
 } // namespace

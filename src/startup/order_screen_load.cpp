@@ -203,8 +203,10 @@ void applyStartState(ui::Form& f, std::span<const StartState> states) {
     for (const StartState& s : states)
         step([&] {
             ui::Control& c = f.ctl(s.control);
-            if (s.property == StartState::Enabled) c.setEnabled(s.value);
-            else c.setVisible(s.value);
+            if (s.property == StartState::Enabled)
+                c.setEnabled(s.value);
+            else
+                c.setVisible(s.value);
         });
 }
 

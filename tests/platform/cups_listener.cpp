@@ -60,9 +60,10 @@ std::vector<std::string> ByteListener::jobs() const {
     return jobs_;
 }
 
-std::vector<std::string> ByteListener::waitForJobs(size_t count, std::chrono::milliseconds timeout) const {
+std::vector<std::string> ByteListener::waitForJobs(size_t count,
+                                                   std::chrono::steady_clock::time_point deadline) const {
     std::unique_lock lock(mutex_);
-    arrived_.wait_for(lock, timeout, [&] { return jobs_.size() >= count; });
+    arrived_.wait_until(lock, deadline, [&] { return jobs_.size() >= count; });
     return jobs_;
 }
 

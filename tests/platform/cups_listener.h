@@ -25,9 +25,9 @@ class ByteListener {
 
     // The bytes of each connection the sender has closed, in arrival order.
     std::vector<std::string> jobs() const;
-    // Waits until `count` connections have been closed or `timeout` passed;
-    // returns the jobs received by then.
-    std::vector<std::string> waitForJobs(size_t count, std::chrono::milliseconds timeout) const;
+    // Waits until `count` connections have been closed or the deadline
+    // passed; returns the jobs received by then.
+    std::vector<std::string> waitForJobs(size_t count, std::chrono::steady_clock::time_point deadline) const;
 
   private:
     void run();

@@ -38,8 +38,10 @@ std::map<int, Object> objects(const std::string& pdf) {
         if (streamAt != std::string::npos && streamAt < end) {
             obj.dict = pdf.substr(body, streamAt - body);
             size_t data = streamAt + 6;
-            if (pdf.compare(data, 2, "\r\n") == 0) data += 2;
-            else if (pdf[data] == '\n') data += 1;
+            if (pdf.compare(data, 2, "\r\n") == 0)
+                data += 2;
+            else if (pdf[data] == '\n')
+                data += 1;
             size_t stop = pdf.rfind("endstream", end);
             std::string raw = pdf.substr(data, stop - data);
             if (obj.dict.find("/FlateDecode") != std::string::npos) {
@@ -81,9 +83,12 @@ std::string spell(const std::string& hex) {
     for (size_t i = 0; i + 4 <= hex.size(); i += 4) {
         unsigned u = hexValue(hex.substr(i, 4));
         static const char* const ligatures[] = {"ff", "fi", "fl", "ffi", "ffl"};
-        if (u >= 0xFB00 && u <= 0xFB04) out += ligatures[u - 0xFB00];
-        else if (u == 0x09 || u == 0xA0) out += ' ';
-        else out += u >= 0x20 && u < 0x7F ? char(u) : '?';
+        if (u >= 0xFB00 && u <= 0xFB04)
+            out += ligatures[u - 0xFB00];
+        else if (u == 0x09 || u == 0xA0)
+            out += ' ';
+        else
+            out += u >= 0x20 && u < 0x7F ? char(u) : '?';
     }
     return out;
 }

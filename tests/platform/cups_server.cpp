@@ -67,8 +67,8 @@ using Ipp = std::unique_ptr<ipp_t, IppDelete>;
 
 // A connection of its own to the server's socket, whatever CUPS_SERVER says.
 Http connect(const fs::path& socket, int timeoutMs) {
-    return Http(httpConnect2(socket.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, timeoutMs,
-                             nullptr));
+    return Http(
+        httpConnect2(socket.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, timeoutMs, nullptr));
 }
 
 } // namespace
@@ -77,7 +77,7 @@ bool PrivateCupsd::installed() {
     return ::access(program, X_OK) == 0;
 }
 
-PrivateCupsd::PrivateCupsd() : folder_(makeTempFolder()), socket_(folder_ / "cups.sock") {
+PrivateCupsd::PrivateCupsd() : folder_(makeTempFolder()), socket_(folder_ / "run" / "cups.sock") {
     try {
         writeConfiguration();
         start();
@@ -95,6 +95,10 @@ void PrivateCupsd::writeConfiguration() {
     const std::string root = folder_.string();
     for (const char* sub : {"state", "cache", "spool", "spool/tmp", "log", "client"})
         fs::create_directories(folder_ / sub);
+    // The server lets anyone who reaches its socket do anything: only this
+    // user may reach it.
+    fs::create_directories(socket_.parent_path());
+    fs::permissions(socket_.parent_path(), fs::perms::owner_all, fs::perm_options::replace);
 
     // cupsd refuses to run jobs as root: as root it runs filters and
     // backends as lp, who must be able to pass through this folder to the
@@ -108,37 +112,49 @@ void PrivateCupsd::writeConfiguration() {
         const group* g = ::getgrgid(::getegid());
         if (g) identity = "SystemGroup " + std::string(g->gr_name) + "\n";
     }
-    writeFile(folder_ / "cups-files.conf", identity +
-                                               "ServerRoot " + root + "\n"
-                                               "StateDir " + root + "/state\n"
-                                               "CacheDir " + root + "/cache\n"
-                                               "RequestRoot " + root + "/spool\n"
-                                               "TempDir " + root + "/spool/tmp\n"
-                                               "ServerKeychain " + root + "/state/ssl\n"
-                                               "AccessLog " + root + "/log/access_log\n"
-                                               "ErrorLog " + root + "/log/error_log\n"
-                                               "PageLog " + root + "/log/page_log\n"
-                                               "Printcap " + root + "/state/printcap\n");
+    std::string files = identity;
+    const std::pair<const char*, const char*> places[] = {{"ServerRoot", ""},
+                                                          {"StateDir", "/state"},
+                                                          {"CacheDir", "/cache"},
+                                                          {"RequestRoot", "/spool"},
+                                                          {"TempDir", "/spool/tmp"},
+                                                          {"ServerKeychain", "/state/ssl"},
+                                                          {"AccessLog", "/log/access_log"},
+                                                          {"ErrorLog", "/log/error_log"},
+                                                          {"PageLog", "/log/page_log"},
+                                                          {"Printcap", "/state/printcap"}};
+    for (const auto& [directive, path] : places)
+        files += std::string(directive) + " " + root + path + "\n";
+    writeFile(folder_ / "cups-files.conf", files);
 
-    // Only the socket, no network, no sharing, no browsing; anyone who can
-    // reach the socket may do anything, so the test can add its queues.
-    writeFile(folder_ / "cupsd.conf", "LogLevel info\n"
-                                      "Listen " + socket_.string() + "\n"
-                                      "Browsing No\n"
-                                      "BrowseLocalProtocols none\n"
-                                      "DefaultShared No\n"
-                                      "WebInterface No\n"
-                                      "DefaultAuthType None\n"
-                                      "PreserveJobHistory Yes\n"
-                                      "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                      "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                      "<Policy default>\n"
-                                      "  JobPrivateAccess all\n"
-                                      "  JobPrivateValues none\n"
-                                      "  SubscriptionPrivateAccess all\n"
-                                      "  SubscriptionPrivateValues none\n"
-                                      "  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n"
-                                      "</Policy>\n");
+    // Only the socket, no network, no sharing, no browsing; whoever reaches
+    // the socket may do anything, so the test can add its queues.
+    writeFile(folder_ / "cupsd.conf", "Listen " + socket_.string() + "\n" + R"(LogLevel info
+Browsing No
+BrowseLocalProtocols none
+DefaultShared No
+WebInterface No
+DefaultAuthType None
+PreserveJobHistory Yes
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  JobPrivateAccess all
+  JobPrivateValues none
+  SubscriptionPrivateAccess all
+  SubscriptionPrivateValues none
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+)");
 }
 
 void PrivateCupsd::start() {
@@ -147,8 +163,13 @@ void PrivateCupsd::start() {
     std::string conf = (folder_ / "cupsd.conf").string();
     std::string files = (folder_ / "cups-files.conf").string();
     std::string out = (folder_ / "log" / "cupsd.out").string();
-    char* const argv[] = {const_cast<char*>(program), const_cast<char*>("-f"), const_cast<char*>("-c"),
-                          conf.data(), const_cast<char*>("-s"), files.data(), nullptr};
+    char* const argv[] = {const_cast<char*>(program),
+                          const_cast<char*>("-f"),
+                          const_cast<char*>("-c"),
+                          conf.data(),
+                          const_cast<char*>("-s"),
+                          files.data(),
+                          nullptr};
     char* const envp[] = {const_cast<char*>("PATH=/usr/sbin:/usr/bin:/sbin:/bin"),
                           const_cast<char*>("LC_ALL=C"), nullptr};
     int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -242,37 +263,41 @@ void PrivateCupsd::rejectJobs(const std::string& name) {
 std::vector<PrivateCupsd::Job> PrivateCupsd::jobs(const std::string& queue) {
     Http http = connect(socket_, 5000);
     if (!http) throw std::runtime_error("no connection to cupsd at " + socket_.string());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
-    std::string uri = printerUri(queue);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    static const char* const wanted[] = {"all"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
-    Ipp response(cupsDoRequest(http.get(), request, "/"));
-    if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING)
-        throw std::runtime_error("Get-Jobs on " + queue + " refused: " + cupsLastErrorString());
+    auto ask = [&](ipp_op_t op, const char* attribute, const std::string& uri) {
+        ipp_t* request = ippNewRequest(op);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, attribute, nullptr, uri.c_str());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        if (op == IPP_OP_GET_JOBS)
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+        static const char* const wanted[] = {"job-id", "job-name", "job-state"};
+        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
+                      wanted);
+        Ipp response(cupsDoRequest(http.get(), request, "/"));
+        if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING)
+            throw std::runtime_error(std::string(ippOpString(op)) + " for " + uri +
+                                     " refused: " + cupsLastErrorString());
+        return response;
+    };
+
+    // Get-Jobs gives the ids; a finished job's name comes only from
+    // Get-Job-Attributes, which reloads what the server has put aside.
+    std::vector<int> ids;
+    Ipp list = ask(IPP_OP_GET_JOBS, "printer-uri", printerUri(queue));
+    for (ipp_attribute_t* a = ippFindAttribute(list.get(), "job-id", IPP_TAG_INTEGER); a;
+         a = ippFindNextAttribute(list.get(), "job-id", IPP_TAG_INTEGER))
+        ids.push_back(ippGetInteger(a, 0));
+    std::sort(ids.begin(), ids.end());
 
     std::vector<Job> all;
-    Job job;
-    auto flush = [&] {
-        if (job.id) all.push_back(job);
-        job = Job{};
-    };
-    for (ipp_attribute_t* a = ippFirstAttribute(response.get()); a; a = ippNextAttribute(response.get())) {
-        const char* name = ippGetName(a);
-        if (!name) { // the separator between two jobs
-            flush();
-            continue;
-        }
-        if (ippGetGroupTag(a) != IPP_TAG_JOB) continue;
-        std::string n = name;
-        if (n == "job-id") job.id = ippGetInteger(a, 0);
-        else if (n == "job-name") job.name = ippGetString(a, 0, nullptr);
-        else if (n == "job-state") job.state = ippGetInteger(a, 0);
+    for (int id : ids) {
+        Ipp attrs = ask(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", "ipp://localhost/jobs/" + std::to_string(id));
+        Job job{id, "", 0};
+        if (ipp_attribute_t* a = ippFindAttribute(attrs.get(), "job-name", IPP_TAG_ZERO))
+            job.name = ippGetString(a, 0, nullptr);
+        if (ipp_attribute_t* a = ippFindAttribute(attrs.get(), "job-state", IPP_TAG_ENUM))
+            job.state = ippGetInteger(a, 0);
+        all.push_back(job);
     }
-    flush();
-    std::sort(all.begin(), all.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
     return all;
 }
 
@@ -291,8 +316,10 @@ ServerForThisProcess::ServerForThisProcess(const fs::path& socket, const fs::pat
 
 ServerForThisProcess::~ServerForThisProcess() {
     for (const Saved& s : saved_) {
-        if (s.set) ::setenv(s.name, s.value.c_str(), 1);
-        else ::unsetenv(s.name);
+        if (s.set)
+            ::setenv(s.name, s.value.c_str(), 1);
+        else
+            ::unsetenv(s.name);
     }
     cupsSetServer(nullptr);
 }

@@ -16,6 +16,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cups/ipp.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,7 +35,6 @@ using cupstest::PrivateCupsd;
 
 const std::vector<uint8_t> drawerPulse{27, 112, 0, 25, 30};
 constexpr auto patience = 20s;
-constexpr int jobCompleted = 9; // IPP job-state "completed"
 
 std::string bytes(const std::vector<uint8_t>& v) {
     return {v.begin(), v.end()};
@@ -58,10 +58,8 @@ std::vector<PrivateCupsd::Job> finishedJobs(PrivateCupsd& cups, const std::strin
     while (true) {
         std::vector<PrivateCupsd::Job> jobs = cups.jobs(queue);
         bool done = true;
-        static int retries = 0;
         for (const auto& j : jobs)
-            done = done && j.state == jobCompleted && !j.name.empty();
-        for (const auto& j : jobs) if (j.state == jobCompleted && j.name.empty()) { fprintf(stderr, "NONAME retry %d\n", ++retries); break; }
+            done = done && j.state == IPP_JSTATE_COMPLETED;
         if (done || std::chrono::steady_clock::now() > deadline) return jobs;
         std::this_thread::sleep_for(50ms);
     }
@@ -114,7 +112,8 @@ class CupsPrinting : public ::testing::Test {
         } catch (const std::exception& e) {
             FAIL() << e.what();
         }
-        client = std::make_unique<cupstest::ServerForThisProcess>(cups->socketPath(), cups->folder() / "client");
+        client =
+            std::make_unique<cupstest::ServerForThisProcess>(cups->socketPath(), cups->folder() / "client");
         // The program's own printer and spooler, where the forms reach them.
         printer = std::make_unique<platform::QtPrinter>(env.clock);
         spooler = std::make_unique<platform::CupsSpooler>(env.clock);
@@ -156,7 +155,7 @@ TEST_F(CupsPrinting, SaleDocumentsAndDrawerPulseReachTheirPrinters) {
     for (const auto& line : receipt)
         p.Print(line);
     p.EndDoc();
-    // The page of a single space that clears the receipt printer.
+    // A page of a single space, as main2big prints one, is a document too.
     p.Print(" ");
     p.EndDoc();
 
@@ -170,8 +169,9 @@ TEST_F(CupsPrinting, SaleDocumentsAndDrawerPulseReachTheirPrinters) {
     ASSERT_TRUE(p.select("Receipt"));
     EXPECT_TRUE(ui::rt().spooler().sendRaw(p.DeviceName(), "OPENCASH", drawerPulse));
 
-    std::vector<std::string> atReceipt = receiptPrinter.waitForJobs(3, patience);
-    std::vector<std::string> atKitchen = kitchenPrinter.waitForJobs(1, patience);
+    auto deadline = std::chrono::steady_clock::now() + patience;
+    std::vector<std::string> atReceipt = receiptPrinter.waitForJobs(3, deadline);
+    std::vector<std::string> atKitchen = kitchenPrinter.waitForJobs(1, deadline);
     ASSERT_EQ(atReceipt.size(), 3u) << cups->log();
     ASSERT_EQ(atKitchen.size(), 1u) << cups->log();
     ASSERT_TRUE(cupstest::isPdf(atReceipt[0]));
@@ -184,9 +184,10 @@ TEST_F(CupsPrinting, SaleDocumentsAndDrawerPulseReachTheirPrinters) {
 
     // The server's record: the raw job is titled OPENCASH, on Receipt only.
     std::vector<PrivateCupsd::Job> receiptJobs = finishedJobs(*cups, "Receipt");
-    EXPECT_EQ(jobNames(receiptJobs), (std::vector<std::string>{"Point of Sale", "Point of Sale", "OPENCASH"}));
+    EXPECT_EQ(jobNames(receiptJobs),
+              (std::vector<std::string>{"Point of Sale", "Point of Sale", "OPENCASH"}));
     for (const auto& j : receiptJobs)
-        EXPECT_EQ(j.state, jobCompleted) << j.name;
+        EXPECT_EQ(j.state, IPP_JSTATE_COMPLETED) << j.name;
     EXPECT_EQ(jobNames(finishedJobs(*cups, "Kitchen")), std::vector<std::string>{"Point of Sale"});
     EXPECT_FALSE(fs::exists(env.folder / "printouts")) << "nothing fell back to files";
 }
@@ -215,7 +216,7 @@ TEST_F(CupsPrinting, PrinterOffOrRefusingJobsHoldsNothingUp) {
     std::vector<PrivateCupsd::Job> waiting = cups->jobs("Receipt");
     EXPECT_EQ(jobNames(waiting), (std::vector<std::string>{"Point of Sale", "OPENCASH"}));
     for (const auto& j : waiting)
-        EXPECT_LT(j.state, jobCompleted - 2) << j.name << " still waits for the printer";
+        EXPECT_LT(j.state, IPP_JSTATE_CANCELED) << j.name << " still waits for the printer";
     EXPECT_TRUE(cups->jobs("Kitchen").empty());
     EXPECT_TRUE(kitchenPrinter.jobs().empty());
     EXPECT_FALSE(fs::exists(env.folder / "printouts"));

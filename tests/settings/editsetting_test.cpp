@@ -11,6 +11,7 @@
 #include "common/shared_state.h"
 #include "common/strings.h"
 #include "support/headless.h"
+#include "ui/runtime.h"
 #include "ui/user.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST_F(EditSettingSave, FirstSaveWritesTheBuiltInRecordOwnerOnly) {
 }
 
 TEST_F(EditSettingSave, PasswordIsStoredOnlyAsItsHash) {
-    const std::string hash = pos::hashPassword("7777");
+    const std::string hash = pos::hashPassword("till 7777");
     struct Case {
         const char* what;
         std::string stored; // field 294 in the file
@@ -77,10 +78,10 @@ TEST_F(EditSettingSave, PasswordIsStoredOnlyAsItsHash) {
         std::string means;  // what the saved hash must accept; "" for no password
     };
     const Case cases[] = {
-        {"typed", "", "1234", "1234"},
-        {"kept when the box is left empty", hash, "", "7777"},
-        {"replaced by a typed one", hash, "4321", "4321"},
-        {"older plain password hashed", "secret", "", "secret"},
+        {"typed", "", "drawer 1234", "drawer 1234"},
+        {"kept when the box is left empty", hash, "", "till 7777"},
+        {"replaced by a typed one", hash, "back office", "back office"},
+        {"older plain password hashed", "old secret", "", "old secret"},
         {"none stays none", "", "", ""},
     };
     for (const Case& c : cases) {
@@ -155,8 +156,25 @@ TEST_F(EditSettingSave, AutoKitchenTicketBoxWritesItsField) {
     EXPECT_EQ(editsetting().ctl("Check11").Value(), 1);
 }
 
-// The main screen's "Edit menu" opens the editor owned by the main screen;
-// the save closes and reloads that screen and must still finish its work.
+// A settings file that is there but cannot be read: the editor says so, and
+// its save refuses rather than overwrite the file with the first texts.
+TEST_F(EditSettingSave, UnreadableSettingsAreNeverOverwritten) {
+    pos::writeWhole("tax.txt", "tax:0.05:\r\n\r\n");
+    // Reading the process's own memory file from its start fails (EIO).
+    std::filesystem::create_symlink("/proc/self/mem", pos::programPath("allsetting.txt"));
+    editsetting().Show();
+    save();
+    ASSERT_EQ(env.messages.shown().size(), 2u);
+    EXPECT_EQ(env.messages.shown()[0].text, "The file allsetting.txt could not be read.");
+    EXPECT_TRUE(editsetting().loaded());
+    EXPECT_TRUE(std::filesystem::is_symlink(pos::programPath("allsetting.txt")));
+    EXPECT_EQ(pos::readAll("tax.txt"), "tax:0.05:\r\n\r\n");
+}
+
+// The main screen's "Edit menu" opens the editor owned by the main screen.
+// The save closes and reloads that screen, and the editor closes only after
+// it: the compact screen, loaded again by the editor's closing, loads last,
+// so that its option values are the ones in force.
 TEST_F(EditSettingSave, SaveFromTheEditorOwnedByTheMainScreen) {
     open(record({{2, "Specials"}}));
     mainform().Show();
@@ -165,9 +183,13 @@ TEST_F(EditSettingSave, SaveFromTheEditorOwnedByTheMainScreen) {
     editsetting().ctl("Text5", 2).setText("Chef's table");
     save();
     EXPECT_FALSE(editsetting().loaded());
-    EXPECT_TRUE(mainform().loaded());
+    ASSERT_TRUE(mainform().loaded());
     EXPECT_TRUE(mainform().Visible());
     EXPECT_EQ(mainform().ctl("Label2").Caption(), "Chef's table");
+    std::vector<std::string> order;
+    for (const ui::Form* f : ui::rt().Forms())
+        order.push_back(f->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"mainform", "main2"}));
 }
 
 } // namespace

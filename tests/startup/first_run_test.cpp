@@ -29,7 +29,9 @@ struct Case {
     const char* firstLabel;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.screen << (c.taxFile ? " with a tax table" : ""); }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.screen << (c.taxFile ? " with a tax table" : "");
+}
 
 class FirstRunOnEveryScreen : public ::testing::TestWithParam<Case> {
   protected:
@@ -77,15 +79,14 @@ TEST_P(FirstRunOnEveryScreen, EndsThroughTheEditorsSave) {
     EXPECT_EQ(mainform().currenttax, c.rate) << "the main screen reloaded from the saved files";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, FirstRunOnEveryScreen,
-    ::testing::Values(Case{"mainform", nullptr, 0.104, "Specials /More"},
-                      Case{"mainform", "tax:0.07:\r\n", 0.104, "Specials /More"},
-                      // The compact screen's tax text comes first: the editor
-                      // then supplies the settings from its own text.
-                      Case{"main2", nullptr, 0.104, "Specials /More"},
-                      Case{"main2", "tax:0.07:\r\n", 0.0835, "Special Menu"},
-                      // The retail screen tests the settings only.
-                      Case{"main2big", nullptr, 0.0835, "Special Menu"}));
+INSTANTIATE_TEST_SUITE_P(Screens, FirstRunOnEveryScreen,
+                         ::testing::Values(Case{"mainform", nullptr, 0.104, "Specials /More"},
+                                           Case{"mainform", "tax:0.07:\r\n", 0.104, "Specials /More"},
+                                           // The compact screen's tax text comes first: the editor
+                                           // then supplies the settings from its own text.
+                                           Case{"main2", nullptr, 0.104, "Specials /More"},
+                                           Case{"main2", "tax:0.07:\r\n", 0.0835, "Special Menu"},
+                                           // The retail screen tests the settings only.
+                                           Case{"main2big", nullptr, 0.0835, "Special Menu"}));
 
 } // namespace

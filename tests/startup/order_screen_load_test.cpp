@@ -4,6 +4,7 @@
 // the same names. The records are built here because the cases need fields
 // far down the record (colours from field 299 on, options up to 452).
 #include "startup/main2.h"
+#include "startup/main2big.h"
 #include "startup/mainform.h"
 
 #include "common/files.h"
@@ -227,5 +228,46 @@ TEST_P(OrderScreenLoad, RateAndReceiptBoxKeepTheirValueWhenTheFieldDoesNotConver
 }
 
 INSTANTIATE_TEST_SUITE_P(MainAndCompact, OrderScreenLoad, ::testing::Values("mainform", "main2"));
+
+} // namespace
+
+namespace {
+
+// The option values follow the order screen that loaded last, the main or
+// the compact one; the retail screen writes none of them. Each screen keeps
+// its own menu and receipt texts.
+TEST(OptionValues, FollowTheMainOrCompactScreenThatLoadedLast) {
+    fakes::Headless env;
+    auto settings = [](const char* ask, const char* name) {
+        std::string text;
+        for (int i = 0; i < 500; ++i)
+            text += (i == 295 ? std::string(ask) : i == 280 ? std::string(name) : std::to_string(i)) + ":";
+        pos::writeWhole("allsetting.txt", text + "\r\n");
+    };
+    pos::writeWhole("tax.txt", "tax:0.08:\r\n\r\n");
+    const pos::SharedState& g = pos::shared();
+
+    settings("1", "First");
+    mainform().Load();
+    EXPECT_EQ(g.askpassword, "1");
+
+    settings("0", "Second");
+    main2().Load();
+    EXPECT_EQ(g.askpassword, "0");
+    EXPECT_EQ(g.settingvalues[280], "Second");
+    EXPECT_EQ(main2().bussname, "Second");
+    EXPECT_EQ(mainform().bussname, "First");
+
+    settings("1", "Third");
+    main2big().Load();
+    EXPECT_EQ(g.askpassword, "0");
+    EXPECT_EQ(g.settingvalues[280], "Second");
+    EXPECT_EQ(main2big().bussname, "Third");
+
+    mainform().Unload();
+    mainform().Load();
+    EXPECT_EQ(g.askpassword, "1");
+    EXPECT_EQ(main2().bussname, "Second");
+}
 
 } // namespace

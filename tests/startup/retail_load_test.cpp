@@ -39,8 +39,10 @@ class RetailLoad : public ::testing::Test {
     ui::Colour colour(const char* control) { return main2big().ctl(control).BackColor(); }
 };
 
-TEST_F(RetailLoad, TakesTheFieldsAsStoredAndColoursNothing) {
-    Main2big& f = load(record(500, {{1, "0.0835"}, {42, "Fries!.! large"}, {280, "Joe!*!1"}, {283, "555!;!0100"}}));
+TEST_F(RetailLoad, UndoesTheEscapesAndColoursNothing) {
+    const std::string text =
+        record(500, {{1, "0.0835"}, {42, "Fries!.! large"}, {280, "Joe!*!1"}, {283, "555!;!0100"}});
+    Main2big& f = load(text);
 
     EXPECT_EQ(f.currenttax, 0.0835);
     EXPECT_EQ(caption("Frame1"), "Top 21 Menu From 2");
@@ -53,16 +55,16 @@ TEST_F(RetailLoad, TakesTheFieldsAsStoredAndColoursNothing) {
     EXPECT_EQ(f.labelprice[18], 37);
     EXPECT_EQ(f.labelprice[19], 0);
 
-    EXPECT_EQ(f.sideorder[2], "Fries!.! large");
-    EXPECT_EQ(caption("Command5"), "Fries!.! large");
+    EXPECT_EQ(f.sideorder[2], "Fries, large");
+    EXPECT_EQ(caption("Command5"), "Fries, large");
     EXPECT_EQ(f.sideorderprice[40], 119);
     EXPECT_EQ(caption("Command86"), "92");
     EXPECT_EQ(f.drinkprice[40], "199");
     EXPECT_EQ(caption("Command84"), "148");
     EXPECT_EQ(f.special[40], "278");
     EXPECT_EQ(caption("Command52"), "240");
-    EXPECT_EQ(f.bussname, "Joe!*!1");
-    EXPECT_EQ(f.phoneline, "555!;!0100");
+    EXPECT_EQ(f.bussname, "Joe#1");
+    EXPECT_EQ(f.phoneline, "555:0100");
     EXPECT_EQ(f.thankyoumsg[8], "291");
 
     // The designed colours stay whatever the colour fields hold.
@@ -71,10 +73,8 @@ TEST_F(RetailLoad, TakesTheFieldsAsStoredAndColoursNothing) {
     EXPECT_EQ(colour("Label30"), 8421376);
     EXPECT_EQ(colour("Command78"), ui::ButtonFace);
     EXPECT_EQ(colour("Command41"), ui::ButtonFace);
-    // Text3 holds the record as read.
-    EXPECT_EQ(main2big().ctl("Text3").Text(), record(500, {{1, "0.0835"}, {42, "Fries!.! large"}, {280, "Joe!*!1"},
-                                                           {283, "555!;!0100"}})
-                                                  .substr(0, 1897 + 14 + 12 + 8 + 7));
+    // Text3 holds the record as read: its lines joined.
+    EXPECT_EQ(f.ctl("Text3").Text(), text.substr(0, text.size() - 2));
 }
 
 TEST_F(RetailLoad, LeavesTheSharedStateAndTheCashierAlone) {
@@ -136,13 +136,13 @@ TEST_F(RetailLoad, ARecordEndingAfterField199LeavesSpecialsAndReceiptTextsAsThey
 }
 
 TEST_F(RetailLoad, OnlyANarrowScreenHidesTheMenuFrameAndNothingMoves) {
-    env.screen.setTwips(19200, 15360);
+    env.screen.width = 19200;
     load(record(500));
     EXPECT_FALSE(main2big().ctl("Frame1").Visible());
     EXPECT_EQ(main2big().ctl("Frame1").Left(), 18740);
     main2big().Unload();
 
-    env.screen.setTwips(19201, 15360);
+    env.screen.width = 19201;
     load(record(500));
     EXPECT_TRUE(main2big().ctl("Frame1").Visible());
     EXPECT_EQ(main2big().ctl("Frame1").Left(), 18740);
