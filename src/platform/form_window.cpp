@@ -569,6 +569,15 @@ void FormWindow::syncColours(Binding& b) {
         break;
     case Kind::Image:
         return;
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+        // A swatch of the colour picker is an option button in its colour.
+        pal.setColor(QPalette::Button, back);
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::WindowText, fore);
+        b.widget->setAutoFillBackground(true);
+        b.widget->setStyleSheet(QString("background-color: %1; color: %2;").arg(back.name(), fore.name()));
+        break;
     default:
         pal.setColor(QPalette::Window, back);
         pal.setColor(QPalette::WindowText, fore);
@@ -774,6 +783,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
                 ui::user::click(c);
         }
         return true;
+    }
+    if (c.kind() == Kind::TextBox) {
+        // Qt places the caret; the runtime hears the click and the double
+        // click (the editor opens its colour picker on one).
+        if (mouse->button() == Qt::LeftButton && c.reachable()) {
+            if (e->type() == QEvent::MouseButtonDblClick) {
+                dblClickOnly(b);
+                releaseEndsDblClick_ = true;
+            } else if (e->type() == QEvent::MouseButtonRelease && !std::exchange(releaseEndsDblClick_, false)) {
+                ui::rt().dispatch([&] { c.raise(ui::Event::Click); });
+            }
+        }
+        return false;
     }
     if (c.kind() == Kind::ListBox && watched != b.widget) {
         // The list's rows: a press picks the row through the runtime, which
