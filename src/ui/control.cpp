@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "ui/form.h"
 #include "ui/runtime.h"
+#include "ui/values.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,12 +14,6 @@ namespace ui {
 
 namespace {
 
-bool iequals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
-           });
-}
-
 // Rows of a sorted list compare without regard to case, as the toolkit did.
 bool lessNoCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -28,34 +23,6 @@ bool lessNoCase(const std::string& a, const std::string& b) {
 
 [[noreturn]] void invalidPropertyValue() {
     throw pos::RuntimeError("Invalid property value");
-}
-
-double asNumber(const pos::Value& v) {
-    if (auto d = std::get_if<double>(&v)) return *d;
-    if (auto b = std::get_if<bool>(&v)) return *b ? -1 : 0;
-    if (auto s = std::get_if<std::string>(&v)) {
-        double d = 0;
-        auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), d);
-        if (ec == std::errc() && end == s->data() + s->size() && !s->empty()) return d;
-        if (iequals(*s, "true")) return -1;
-        if (iequals(*s, "false")) return 0;
-    }
-    pos::typeMismatch();
-}
-
-bool asBool(const pos::Value& v) {
-    return asNumber(v) != 0;
-}
-
-std::string asText(const pos::Value& v) {
-    if (auto s = std::get_if<std::string>(&v)) return *s;
-    if (auto d = std::get_if<double>(&v)) {
-        char buf[64];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *d, std::chars_format::general, 15);
-        return std::string(buf, ec == std::errc() ? end : buf);
-    }
-    if (auto b = std::get_if<bool>(&v)) return *b ? "True" : "False";
-    pos::typeMismatch();
 }
 
 } // namespace
@@ -428,27 +395,27 @@ pos::Value Control::get(std::string_view p) const {
 }
 
 void Control::set(std::string_view p, const pos::Value& v) {
-    if (iequals(p, "Caption")) return setCaption(asText(v));
-    if (iequals(p, "Text")) return setText(asText(v));
-    if (iequals(p, "Visible")) return setVisible(asBool(v));
-    if (iequals(p, "Enabled")) return setEnabled(asBool(v));
-    if (iequals(p, "Left")) return setLeft(int(asNumber(v)));
-    if (iequals(p, "Top")) return setTop(int(asNumber(v)));
-    if (iequals(p, "Width")) return setWidth(int(asNumber(v)));
-    if (iequals(p, "Height")) return setHeight(int(asNumber(v)));
-    if (iequals(p, "BackColor")) return setBackColor(Colour(asNumber(v)));
-    if (iequals(p, "ForeColor")) return setForeColor(Colour(asNumber(v)));
+    if (iequals(p, "Caption")) return setCaption(valueText(v));
+    if (iequals(p, "Text")) return setText(valueText(v));
+    if (iequals(p, "Visible")) return setVisible(valueBool(v));
+    if (iequals(p, "Enabled")) return setEnabled(valueBool(v));
+    if (iequals(p, "Left")) return setLeft(int(valueNumber(v)));
+    if (iequals(p, "Top")) return setTop(int(valueNumber(v)));
+    if (iequals(p, "Width")) return setWidth(int(valueNumber(v)));
+    if (iequals(p, "Height")) return setHeight(int(valueNumber(v)));
+    if (iequals(p, "BackColor")) return setBackColor(Colour(valueNumber(v)));
+    if (iequals(p, "ForeColor")) return setForeColor(Colour(valueNumber(v)));
     if (iequals(p, "Value"))
-        return setValue(d_.kind == Kind::OptionButton || d_.kind == Kind::Button ? (asBool(v) ? 1 : 0)
-                                                                                 : int(asNumber(v)));
-    if (iequals(p, "ListIndex")) return setListIndex(int(asNumber(v)));
-    if (iequals(p, "Interval")) return setInterval(int(asNumber(v)));
-    if (iequals(p, "MaxLength")) return setMaxLength(int(asNumber(v)));
-    if (iequals(p, "Locked")) return setLocked(asBool(v));
-    if (iequals(p, "SelStart")) return setSelStart(int(asNumber(v)));
-    if (iequals(p, "SelLength")) return setSelLength(int(asNumber(v)));
-    if (iequals(p, "SelText")) return setSelText(asText(v));
-    if (iequals(p, "Alignment")) return setAlignment(int(asNumber(v)));
+        return setValue(d_.kind == Kind::OptionButton || d_.kind == Kind::Button ? (valueBool(v) ? 1 : 0)
+                                                                                 : int(valueNumber(v)));
+    if (iequals(p, "ListIndex")) return setListIndex(int(valueNumber(v)));
+    if (iequals(p, "Interval")) return setInterval(int(valueNumber(v)));
+    if (iequals(p, "MaxLength")) return setMaxLength(int(valueNumber(v)));
+    if (iequals(p, "Locked")) return setLocked(valueBool(v));
+    if (iequals(p, "SelStart")) return setSelStart(int(valueNumber(v)));
+    if (iequals(p, "SelLength")) return setSelLength(int(valueNumber(v)));
+    if (iequals(p, "SelText")) return setSelText(valueText(v));
+    if (iequals(p, "Alignment")) return setAlignment(int(valueNumber(v)));
     throw std::logic_error(form_->name() + "." + path() + " has no settable property " + std::string(p));
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "ui/runtime.h"
+#include "ui/values.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,21 +12,8 @@ namespace ui {
 
 namespace {
 
-bool iequals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
-           });
-}
-
-std::string lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        c = char(std::tolower((unsigned char)c));
-    return r;
-}
-
 std::string handlerKey(std::string_view control, Event e) {
-    return lower(control) + "#" + std::to_string(int(e));
+    return lowerCase(control) + "#" + std::to_string(int(e));
 }
 
 } // namespace
@@ -278,69 +266,42 @@ void Form::moveFocus(Control* to) {
 }
 
 std::optional<pos::Value> Form::variable(std::string_view name) const {
-    auto it = variables_.find(lower(name));
+    auto it = variables_.find(lowerCase(name));
     if (it == variables_.end()) return std::nullopt;
     return it->second.get();
 }
 
 bool Form::setVariable(std::string_view name, const pos::Value& v) {
-    auto it = variables_.find(lower(name));
+    auto it = variables_.find(lowerCase(name));
     if (it == variables_.end()) return false;
     it->second.set(v);
     return true;
 }
 
-namespace {
-
-double numberOf(const pos::Value& v) {
-    if (auto d = std::get_if<double>(&v)) return *d;
-    if (auto b = std::get_if<bool>(&v)) return *b ? -1 : 0;
-    if (auto s = std::get_if<std::string>(&v)) {
-        double d = 0;
-        auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), d);
-        if (ec == std::errc() && end == s->data() + s->size() && !s->empty()) return d;
-        if (iequals(*s, "true")) return -1;
-        if (iequals(*s, "false")) return 0;
-    }
-    pos::typeMismatch();
-}
-
-std::string textOf(const pos::Value& v) {
-    if (auto s = std::get_if<std::string>(&v)) return *s;
-    if (auto b = std::get_if<bool>(&v)) return *b ? "True" : "False";
-    if (auto d = std::get_if<double>(&v)) {
-        char buf[64];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *d, std::chars_format::general, 15);
-        return std::string(buf, ec == std::errc() ? end : buf);
-    }
-    pos::typeMismatch();
-}
-
-} // namespace
-
 void Form::expose(std::string name, double& v) {
-    variables_[lower(name)] = {[&v] { return pos::Value(v); },
-                               [&v](const pos::Value& x) { v = numberOf(x); }};
+    variables_[lowerCase(name)] = {[&v] { return pos::Value(v); },
+                                   [&v](const pos::Value& x) { v = valueNumber(x); }};
 }
 void Form::expose(std::string name, int& v) {
-    variables_[lower(name)] = {[&v] { return pos::Value(double(v)); },
-                               [&v](const pos::Value& x) { v = int(numberOf(x)); }};
+    variables_[lowerCase(name)] = {[&v] { return pos::Value(double(v)); },
+                                   [&v](const pos::Value& x) { v = int(valueNumber(x)); }};
 }
 void Form::expose(std::string name, std::string& v) {
-    variables_[lower(name)] = {[&v] { return pos::Value(v); }, [&v](const pos::Value& x) { v = textOf(x); }};
+    variables_[lowerCase(name)] = {[&v] { return pos::Value(v); },
+                                   [&v](const pos::Value& x) { v = valueText(x); }};
 }
 void Form::expose(std::string name, bool& v) {
-    variables_[lower(name)] = {[&v] { return pos::Value(v); },
-                               [&v](const pos::Value& x) { v = numberOf(x) != 0; }};
+    variables_[lowerCase(name)] = {[&v] { return pos::Value(v); },
+                                   [&v](const pos::Value& x) { v = valueNumber(x) != 0; }};
 }
 void Form::expose(std::string name, std::vector<std::string>& v) {
-    variables_[lower(name)] = {[&v] { return pos::Value(v); },
-                               [&v](const pos::Value& x) {
-                                   if (auto l = std::get_if<std::vector<std::string>>(&x))
-                                       v = *l;
-                                   else
-                                       v = {textOf(x)};
-                               }};
+    variables_[lowerCase(name)] = {[&v] { return pos::Value(v); },
+                                   [&v](const pos::Value& x) {
+                                       if (auto l = std::get_if<std::vector<std::string>>(&x))
+                                           v = *l;
+                                       else
+                                           v = {valueText(x)};
+                                   }};
 }
 
 pos::Value Form::get(std::string_view p) {
@@ -357,15 +318,15 @@ pos::Value Form::get(std::string_view p) {
 }
 
 void Form::set(std::string_view p, const pos::Value& v) {
-    if (iequals(p, "Visible")) return setVisible(numberOf(v) != 0);
-    if (iequals(p, "Enabled")) return setEnabled(numberOf(v) != 0);
-    if (iequals(p, "Caption")) return setCaption(textOf(v));
-    if (iequals(p, "BackColor")) return setBackColor(Colour(numberOf(v)));
-    if (iequals(p, "Left")) return setLeft(int(numberOf(v)));
-    if (iequals(p, "Top")) return setTop(int(numberOf(v)));
-    if (iequals(p, "Width")) return setWidth(int(numberOf(v)));
-    if (iequals(p, "Height")) return setHeight(int(numberOf(v)));
-    if (iequals(p, "WindowState")) return setWindowState(int(numberOf(v)));
+    if (iequals(p, "Visible")) return setVisible(valueNumber(v) != 0);
+    if (iequals(p, "Enabled")) return setEnabled(valueNumber(v) != 0);
+    if (iequals(p, "Caption")) return setCaption(valueText(v));
+    if (iequals(p, "BackColor")) return setBackColor(Colour(valueNumber(v)));
+    if (iequals(p, "Left")) return setLeft(int(valueNumber(v)));
+    if (iequals(p, "Top")) return setTop(int(valueNumber(v)));
+    if (iequals(p, "Width")) return setWidth(int(valueNumber(v)));
+    if (iequals(p, "Height")) return setHeight(int(valueNumber(v)));
+    if (iequals(p, "WindowState")) return setWindowState(int(valueNumber(v)));
     throw std::logic_error(name_ + " has no settable property " + std::string(p));
 }
 
@@ -378,11 +339,11 @@ void Form::handle(std::string control, Event e, Handler fn) {
 }
 
 void Form::procedure(std::string name, std::function<void()> fn) {
-    procedures_[lower(name)] = std::move(fn);
+    procedures_[lowerCase(name)] = std::move(fn);
 }
 
 bool Form::call(std::string_view name) {
-    auto it = procedures_.find(lower(name));
+    auto it = procedures_.find(lowerCase(name));
     if (it == procedures_.end()) return false;
     std::function<void()> fn = it->second; // the procedure may replace itself
     fn();

@@ -21,6 +21,17 @@ std::runtime_error failure(const std::string& what) {
 } // namespace
 
 ByteListener::ByteListener() {
+    try {
+        open();
+    } catch (...) {
+        for (int fd : {listenFd_, wakeRead_, wakeWrite_})
+            if (fd >= 0) ::close(fd);
+        throw;
+    }
+    thread_ = std::thread([this] { run(); });
+}
+
+void ByteListener::open() {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw failure("pipe");
     wakeRead_ = pipeFds[0];
@@ -37,7 +48,6 @@ ByteListener::ByteListener() {
     socklen_t len = sizeof addr;
     if (::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) throw failure("getsockname");
     port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] { run(); });
 }
 
 ByteListener::~ByteListener() {

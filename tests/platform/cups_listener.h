@@ -30,6 +30,7 @@ class ByteListener {
     std::vector<std::string> waitForJobs(size_t count, std::chrono::steady_clock::time_point deadline) const;
 
   private:
+    void open();
     void run();
     bool readConnection(int fd, std::string& data);
 

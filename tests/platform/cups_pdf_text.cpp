@@ -3,6 +3,8 @@
 #include <QByteArray>
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -178,7 +180,7 @@ std::vector<std::string> pdfTextLines(const std::string& pdf) {
         size_t end = obj.dict.find(">>", at);
         std::vector<std::string> t = tokens(obj.dict.substr(at + 8, end - at - 8));
         for (size_t i = 0; i + 3 < t.size(); i += 4) {
-            auto font = all.find(std::stoi(t[i + 1]));
+            auto font = all.find(std::atoi(t[i + 1].c_str()));
             if (font == all.end()) continue;
             auto cmap = all.find(reference(font->second.dict, "/ToUnicode"));
             if (cmap != all.end() && cmap->second.stream) fonts[t[i]] = readCMap(*cmap->second.stream);

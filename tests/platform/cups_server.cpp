@@ -174,7 +174,11 @@ void PrivateCupsd::start() {
                           const_cast<char*>("LC_ALL=C"), nullptr};
     int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     int nullFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (outFd < 0 || nullFd < 0) throw std::runtime_error("cannot open " + out);
+    if (outFd < 0 || nullFd < 0) {
+        for (int fd : {outFd, nullFd})
+            if (fd >= 0) ::close(fd);
+        throw std::runtime_error("cannot open " + out + " or /dev/null");
+    }
     pid_t parent = ::getpid();
     pid_t pid = ::fork();
     if (pid == 0) {
