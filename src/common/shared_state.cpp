@@ -15,6 +15,7 @@ std::optional<Value> SharedState::lookup(std::string_view name) const {
     const std::pair<std::string_view, const std::string*> texts[] = {
         {"callingform", &callingform},
         {"todayfilepath", &todayfilepath},
+        {"ticketnumber", &ticketnumber},
         {"closetime", &closetime},
         {"adminpassword", &adminpassword},
         {"askpassword", &askpassword},
@@ -25,6 +26,7 @@ std::optional<Value> SharedState::lookup(std::string_view name) const {
         {"kitchenprinter", &kitchenprinter},
         {"dailyreportonly", &dailyreportonly},
         {"autokitchenticket", &autokitchenticket},
+        {"pressedlabelcolor", &pressedlabelcolor},
         {"autoprintreceipt", &autoprintreceipt},
         {"logoimagepath", &logoimagepath},
         {"inactivitylogin", &inactivitylogin},

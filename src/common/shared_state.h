@@ -16,6 +16,9 @@ struct SharedState {
     std::string callingform;
     std::string todayfilepath;
     int addedtotable = 0;
+    // The ticket number of the order last taken to the open orders; sale
+    // records carry it. Empty until then, and never cleared.
+    std::string ticketnumber;
     std::vector<std::string> settingvalues;
     std::vector<std::string> taxvalues;
 
@@ -30,6 +33,10 @@ struct SharedState {
     std::string kitchenprinter;
     std::string dailyreportonly;
     std::string autokitchenticket;
+
+    // The colour of the top-menu label pressed last, as decimal text; its
+    // click paints it back.
+    std::string pressedlabelcolor;
 
     // Copies that nothing acts on; kept so that a later screen can.
     std::string autoprintreceipt;

@@ -67,12 +67,14 @@ bool OrderLines::addTypedItem(double rate) {
         if (percent != 0) {
             off = discountFraction(percent) * undiscounted;
             holderText = pos::moneyText(off + pos::leadingNumber(holder.Text()));
-            priceText = pos::moneyText(undiscounted - off);
         }
+        // The line's price in the lists and the sale record, two decimals
+        // as the receipt shows it ("12.5" typed is 12.50).
+        priceText = pos::moneyText(undiscounted - off);
         price = pos::toNumber(priceText);
         double dueBefore = due.Caption().empty() ? 0 : pos::toNumber(due.Caption());
         tax = pos::roundCents(taxholder_ + price * rate);
-        dueText = pos::moneyText(dueBefore + price + price * rate);
+        dueText = pos::moneyText(dueBefore + price + (tax - taxholder_));
     } catch (const pos::RuntimeError&) {
         return false;
     }
@@ -123,7 +125,7 @@ bool OrderLines::addLine(double price, const std::string& name, double rate, Lin
         lineText = pos::moneyText(linePrice);
         double dueBefore = due.Caption().empty() ? 0 : pos::toNumber(due.Caption());
         tax = pos::roundCents(taxholder_ + linePrice * rate);
-        dueText = pos::moneyText(dueBefore + linePrice + linePrice * rate);
+        dueText = pos::moneyText(dueBefore + linePrice + (tax - taxholder_));
     } catch (const pos::RuntimeError&) {
         return false;
     }
@@ -260,8 +262,11 @@ void showAmountDue(ui::Form& screen) {
     ui::Control& due = screen.ctl("lbltotamountleft");
     if (pos::isNumber(due.Caption())) due.setCaption(pos::moneyText(pos::toNumber(due.Caption())));
     const std::string amount = due.Caption();
-    if (amount.empty() || amount == "0.00") enable(screen, {"cmdcash", "cmdcredit", "Command115"}, false);
-    if (pos::isNumber(amount) && pos::toNumber(amount) > 0 && screen.ctl("Label4").Caption() == "Total:")
+    // Nothing to pay while the amount due is not above zero (an order whose
+    // discounts outweigh its items included).
+    const bool owing = pos::isNumber(amount) && pos::toNumber(amount) > 0;
+    if (!owing) enable(screen, {"cmdcash", "cmdcredit", "Command115"}, false);
+    if (owing && screen.ctl("Label4").Caption() == "Total:")
         enable(screen, {"cmdcash", "cmdcredit", "Command115"}, true);
     enable(screen, {"Command36"}, amount == "0.00");
 }

@@ -120,6 +120,10 @@ void QtView::focusChanged(ui::Form& f, ui::Control* c) {
     if (FormWindow* w = windowFor(f)) w->focusChanged(c);
 }
 
+void QtView::quitRequested() {
+    if (quitWhenLastUnloaded_) QCoreApplication::exit(0);
+}
+
 void QtView::endWaits(const ui::Form& f) {
     for (Wait& w : waits_)
         if (w.form == &f) w.loop->quit();

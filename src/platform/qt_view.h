@@ -26,6 +26,9 @@ class QtView : public ui::View {
     void formChanged(ui::Form& f, ui::Prop p) override;
     void controlChanged(ui::Control& c, ui::Prop p) override;
     void focusChanged(ui::Form& f, ui::Control* c) override;
+    // Ends the event loop, as the last form's unload does (and only when
+    // that may end the program).
+    void quitRequested() override;
 
     // The window of a loaded form and the widget of one of its controls;
     // null when there is none (a timer has no widget).

@@ -1,12 +1,24 @@
 // Clearing the order in progress and voiding it, alike on the three order
-// screens (the retail screen has no "Online Paid" button).
-#include "common/money.h"
-#include "common/numbers.h"
+// screens (the retail screen has no "Online Paid" button, order number,
+// order type or "Print Receipt").
+#include "printing/screen_rules.h"
 #include "startup/order_screen_form.h"
 #include "ui/steps.h"
 
 void OrderScreenForm::clearmeall() {
+    clearOrder(false);
+}
+
+// "Clear/  Start Over": every way out of a sale or an abandoned order
+// presses it; the next sale takes a fresh order number.
+void OrderScreenForm::Command3_Click() {
+    clearOrder(true);
+}
+
+void OrderScreenForm::clearOrder(bool startOver) {
     stufftowritetofile.clear();
+    orderPayment = {};
+    if (startOver && hasControl("lblordernumber")) ctl("lblordernumber").setCaption("");
     ctl("txtdicountholder").setText("0");
     ctl("Frame2").setEnabled(true);
     ctl("Command6").setVisible(false);
@@ -15,6 +27,7 @@ void OrderScreenForm::clearmeall() {
     ctl("Command99").setVisible(false);
     for (const char* print : {"Command7", "Command14", "Command15", "Command10"})
         ctl(print).setVisible(false);
+    if (startOver && hasControl("Command109")) ctl("Command109").setVisible(false);
     ctl("Command39").setEnabled(true);
     ctl("txtreceipt").setVisible(false);
     ctl("Text5").setVisible(false);
@@ -45,10 +58,16 @@ void OrderScreenForm::clearmeall() {
         price.setSelStart(0);
         price.setSelLength(int(price.Text().size()));
     });
+    misccounter = 0;
 }
 
+// The screen's own "Void", and the void that the password prompt performs
+// once the manager's password is accepted: the order type is forgotten,
+// the void counted, and the order cleared as "Clear/  Start Over" does, so
+// that "Print Receipt" never prints the last sale over the next order.
 void OrderScreenForm::voidOrder() {
-    ui::Control& voids = ctl("Label42");
-    voids.setCaption(pos::plainNumber(pos::leadingNumber(voids.Caption()) + 1));
-    clearmeall();
+    if (hasControl("lblordertype")) ctl("lblordertype").setCaption("");
+    if (hasControl("Command103")) ctl("Command103").setEnabled(true);
+    printing::raiseCounter(ctl("Label42"));
+    ctl("Command3").setValue(1);
 }

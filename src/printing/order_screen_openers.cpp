@@ -1,9 +1,9 @@
 // The buttons of the order screens that open the shared screens. Each opens
 // its screen only once that screen exists; until then it does nothing.
-// When the settings ask for the manager password, "Edit menu" goes through
-// the password prompt, and so do "Report" and "Void" except on the retail
-// screen: the prompt is shown, told which screen asks (`callingform`) and
-// given the request word, in that order.
+// When the settings ask for the manager password, "Edit menu", "Report" and
+// "Void" go through the password prompt on every order screen: the prompt is
+// shown, told which screen asks (`callingform`) and given the request word,
+// in that order.
 #include "common/shared_state.h"
 #include "staff/login_prompt.h"
 #include "startup/order_screen_form.h"

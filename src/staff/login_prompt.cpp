@@ -115,8 +115,7 @@ void LoginPrompt::Command1_Click() {
 
 void LoginPrompt::Command3_Click() {
     const std::string screen = screen_ ? *screen_ : pos::shared().callingform;
-    // The retail screen asks only for the editor, which belongs to mainform.
-    const bool known = screen == "mainform" || screen == "main2" || (screen == "main2big" && request_ == "edit");
+    const bool known = screen == "mainform" || screen == "main2" || screen == "main2big";
     if (!known) return;
     if (!pos::passwordMatches(pos::shared().adminpassword, ctl("Text3").Text())) {
         ctl("Label1").setCaption(wrongPasswordMessage);

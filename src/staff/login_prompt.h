@@ -1,7 +1,7 @@
 #pragma once
 // The manager password prompt. When the settings ask for a password, the
-// Report, Edit menu and Void buttons of the main and compact order screens
-// and the daily reports' All Report open it with a request word ("onereport",
+// Report, Edit menu and Void buttons of the order screens and the daily
+// reports' All Report open it with a request word ("onereport",
 // "edit", "void", "allreport") for the screen named in `callingform`; when
 // the typed password matches the stored one, "Go" performs the request for
 // that screen and closes the prompt.

@@ -25,8 +25,11 @@ constexpr std::array startState = {
 
 Main2::Main2() : OrderScreenForm("main2", startup::main2Design(), {"onedayreport", true}, 1, 19) {
     expose("phonenumber", phonenumber);
+    bindOrderEntry(order::main2Entry);
+    bindPayment(order::main2Payment);
 }
 
 void Main2::Form_Load() {
+    startOrderEntry();
     startup::loadOrderScreen(*this, {firstRun_, phonenumber, nullptr, startState});
 }

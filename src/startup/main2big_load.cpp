@@ -26,13 +26,18 @@ constexpr std::array startState = {
 
 } // namespace
 
-// Neither "Report" nor "Void" asks for the password here.
-Main2big::Main2big()
-    : OrderScreenForm("main2big", startup::main2bigDesign(), {"onedayreport", false}, 2, 18) {
+// "Report" and "Void" ask for the manager password as on the other screens.
+Main2big::Main2big() : OrderScreenForm("main2big", startup::main2bigDesign(), {"onedayreport", true}, 2, 18) {
     expose("phoneline", phoneline);
+    bindOrderEntry(order::main2bigEntry);
+    bindPayment(order::main2bigPayment);
 }
 
 void Main2big::Form_Load() {
+    startOrderEntry();
+    // The screen opens on an empty order, as its lists are.
+    stufftowritetofile.clear();
+    taxholder = 0;
     startup::FirstRun::Pass pass(firstRun_);
     std::vector<std::string> fields;
     for (;;) {

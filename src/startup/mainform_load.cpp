@@ -28,8 +28,11 @@ MainForm::MainForm()
     : OrderScreenForm("mainform", startup::mainformDesign(), {"onedayreportbig", true}, 1, 19) {
     expose("savedtax", savedtax);
     expose("phonenumber", phonenumber);
+    bindOrderEntry(order::mainformEntry, &savedtax);
+    bindPayment(order::mainformPayment, &phonenumber);
 }
 
 void MainForm::Form_Load() {
+    startOrderEntry();
     startup::loadOrderScreen(*this, {firstRun_, phonenumber, &savedtax, startState});
 }

@@ -25,4 +25,5 @@ OrderScreenForm::OrderScreenForm(std::string name, const ui::FormDesign& design,
     handle("Command94", ui::Event::Click, [this] { Command94_Click(); });
     handle("Command98", ui::Event::Click, [this] { Command98_Click(); });
     handle("Command101", ui::Event::Click, [this] { Command101_Click(); });
+    bindScreenControl();
 }

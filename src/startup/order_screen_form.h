@@ -4,10 +4,15 @@
 // menu tables and receipt texts their loads fill, the clearing of an order,
 // and the buttons that open the shared screens (editor, time clock, password
 // prompt, about box, daily report).
+#include "order/keypad.h"
+#include "order/order_entry.h"
+#include "order/order_lines.h"
 #include "order/order_screen.h"
+#include "order/payment.h"
 #include "startup/order_screen_settings.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // How a screen's openers differ from the others'.
@@ -76,4 +81,119 @@ class OrderScreenForm : public OrderScreen {
     void askManagerPassword(const char* request);
 
     OpenerRules rules_;
+
+    // Order entry: typed items, the keypad, menu pads and presets
+    // (src/order/order_entry.cpp, order_entry_menus.cpp; Command3_Click in
+    // src/printing/order_screen_clearing.cpp).
+  public:
+    // Adds the item standing in the entry boxes, if a price is typed.
+    void btnadd_Click();
+    // The number of the last "Misc" line of the order.
+    int misccounter = 0;
+    // The menu prices as the settings record writes them, beside the numbers
+    // read from them: a price written with a point rings up as written.
+    std::array<std::string, 20> labelpricetext;
+    std::array<std::string, 41> sideorderpricetext;
+
+  protected:
+    // Binds the item entry, menu pads and presets by the screen's rules;
+    // `savedRate` is the rate every add puts back (the main screen's).
+    void bindOrderEntry(const order::EntryRules& rules, double* savedRate = nullptr);
+    // A screen that loads starts with no keypad target and Misc numbering
+    // from 1.
+    void startOrderEntry();
+    // One line of `name` at `price` (read by the cents rule), after any item
+    // still typed in the entry boxes.
+    void AddOrderLine(double price, const std::string& name, order::LineKind kind = order::LineKind::Item);
+    // "Clear/  Start Over": clearing, and the order number and the receipt
+    // print button go too.
+    void Command3_Click();
+
+    order::OrderLines lines{*this, taxholder, stufftowritetofile, misccounter};
+    order::Keypad keypad{*this};
+    // The amount of the last AddOrderLine by the cents rule.
+    std::string pricetext;
+
+  private:
+    void txtprice_KeyPress(int key);
+    void btnadd2_Click();
+    void cmdnotax_Click();
+    void Command12_Click();
+    void Command39_Click();
+    void txtdiscount_LostFocus();
+    void priceBoxChanged();
+    void priceDisplayChanged();
+    // The main screen puts the saved rate back after every add and key.
+    void rateStep();
+    void SetItemTax(int index);
+    void addOrderLineAt(std::optional<double> amount, const std::string& name, order::LineKind kind);
+    void focus(const char* control);
+    void runClick(const char* button);
+
+    // Menu pads (order_entry_menus.cpp): item k of each table, the top-menu
+    // label at position j.
+    void specialButton_Click(int k);
+    void drinkButton_Click(int k);
+    void sideOrderButton_Click(int k);
+    void topLabel_MouseDown(int j);
+    void topLabel_Click(int j);
+    void priceLabel_Click(int j);
+    void specialsOpener_Click();
+    void drinksOpener_Click();
+    void sideMore_Click();
+    void preset_Click(const order::Preset& preset);
+    void bindMenuPads();
+
+    order::EntryRules entry_;
+    double* savedRate_ = nullptr;
+
+    // Screen control: receipts, kitchen ticket, clearing, void, counters,
+    // clock, screen switching and exit (src/printing/order_screen_*.cpp;
+    // Command3_Click, declared above, in order_screen_clearing.cpp).
+  protected:
+    // Closes the windows that belong with the order screens.
+    void Form_Unload(int& cancel) override;
+
+  private:
+    // Binds the handlers of screen control by the screen's own rules.
+    void bindScreenControl();
+    // The clearing; `startOver` also empties the order number and hides
+    // "Print Receipt" (Command3).
+    void clearOrder(bool startOver);
+    // A day close that failed is tried again at the next clock tick.
+    bool dayClosePending_ = false;
+
+    // Payment: Cash, Credit, "Online Paid", "No sale" and the tender box
+    // (src/order/payment_buttons.cpp; the tender step in src/order/payment.cpp).
+  public:
+    // What the payment keeps of the order in progress; clearing the order
+    // forgets it.
+    order::OrderPayment orderPayment;
+
+  protected:
+    // Binds the payment by the screen's rules; `phoneline` is line 4 of its
+    // receipt header (the main screen's phone number), none when nullptr.
+    void bindPayment(const order::PaymentRules& rules, const std::string* phoneline = nullptr);
+
+  private:
+    void cmdcash_Click();
+    void cmdcredit_Click();
+    void Command115_Click();
+    void Command36_Click();
+    void txtamounttend_KeyPress(int key);
+    void txtamounttend_Change();
+    void payWith(bool credit);
+    void payOnRetailScreen(bool credit);
+    bool askOrderType(const char* word);
+    void correctTicketCounter();
+    void tenderFromPriceKeypad();
+    void addPaymentLines(bool credit);
+    order::Tender tenderMarked(bool credit);
+    void showPaidSale();
+    void afterSale();
+    order::ReceiptTexts receiptTexts() const;
+
+    order::PaymentRules payment_;
+    const std::string* phoneline_ = nullptr;
+    order::TenderStep tenderStep_{*this, taxholder, stufftowritetofile, orderPayment, payment_};
 };

@@ -158,11 +158,17 @@ void fillMenus(OrderScreenForm& s, const std::vector<std::string>& fields, const
     for (int k = 1; k <= 19; ++k) {
         step([&] { s.ctl(topMenuLabels[k - 1]).setCaption(field(fields, 2 * k)); });
         if (k >= how.firstLabelPrice && k <= how.lastLabelPrice)
-            step([&] { s.labelprice[k] = numberField(fields, 2 * k + 1); });
+            step([&] {
+                s.labelprice[k] = numberField(fields, 2 * k + 1);
+                s.labelpricetext[k] = field(fields, 2 * k + 1);
+            });
     }
     for (int n = 1; n <= 40; ++n) {
         step([&] { s.sideorder[n] = field(fields, 38 + 2 * n); });
-        step([&] { s.sideorderprice[n] = numberField(fields, 39 + 2 * n); });
+        step([&] {
+            s.sideorderprice[n] = numberField(fields, 39 + 2 * n);
+            s.sideorderpricetext[n] = field(fields, 39 + 2 * n);
+        });
     }
     for (int k = 1; k <= 27; ++k) {
         step([&] { s.ctl(sideOrderButtons[k - 1]).setCaption(s.sideorder[k]); });

@@ -86,6 +86,8 @@ class View {
     virtual void formChanged(Form&, Prop) {}
     virtual void controlChanged(Control&, Prop) {}
     virtual void focusChanged(Form&, Control*) {}
+    // The program asked to end (Runtime::requestQuit).
+    virtual void quitRequested() {}
 };
 
 } // namespace ui

@@ -48,6 +48,7 @@ void Runtime::reset() {
     r.unhandled_.clear();
     r.instances_.clear();
     r.depth_ = 0;
+    r.quitRequested_ = false;
 }
 
 Clock& Runtime::clock() {
@@ -109,6 +110,11 @@ void Runtime::dispatch(const std::function<void()>& fn) {
 
 std::vector<std::string> Runtime::takeUnhandledErrors() {
     return std::exchange(unhandled_, {});
+}
+
+void Runtime::requestQuit() {
+    quitRequested_ = true;
+    view().quitRequested();
 }
 
 void Runtime::formLoaded(Form& f) {

@@ -75,6 +75,11 @@ class Runtime {
     // Errors reported by dispatch, oldest first; the caller may take them.
     std::vector<std::string> takeUnhandledErrors();
 
+    // The program asks to end although forms may still be loaded (Exit found
+    // no window left on view); the view ends it.
+    void requestQuit();
+    bool quitRequested() const { return quitRequested_; }
+
     // Timers.
     void timerChanged(Control& timer);
     // The tick at which the next timer falls due; INT64_MAX when none.
@@ -104,6 +109,7 @@ class Runtime {
     int depth_ = 0;
     long timerOrder_ = 0;
     int zCounter_ = 0;
+    bool quitRequested_ = false;
 };
 
 inline Runtime& rt() {

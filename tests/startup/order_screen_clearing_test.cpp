@@ -68,7 +68,8 @@ TEST_P(Clearing, ReturnsToAnEmptyOrderKeepingNumberTypeAndCounters) {
     EXPECT_EQ(s.taxholder, 0);
     for (const char* list : {"List1", "List3", "lsttaxholder", "lstdiscount"})
         EXPECT_EQ(ctl(list).ListCount(), 0) << list;
-    EXPECT_EQ(ctl("txtdicountholder").Text(), "0");
+    // "0" as written, shown with two decimals by the box's own handler.
+    EXPECT_EQ(ctl("txtdicountholder").Text(), "0.00");
     EXPECT_EQ(ctl("lbltotamountleft").Caption(), "0.00");
     EXPECT_EQ(ctl("Label4").Caption(), "Total:");
     EXPECT_TRUE(ctl("Frame2").Enabled());
@@ -78,8 +79,11 @@ TEST_P(Clearing, ReturnsToAnEmptyOrderKeepingNumberTypeAndCounters) {
     EXPECT_EQ(ctl("txtreceipt").Text(), "");
     for (const char* on : {"Command98", "Command39"})
         EXPECT_TRUE(ctl(on).Enabled()) << on;
-    for (const char* off : {"cmdcash", "cmdcredit", "btnadd", "btnadd2", "cmdnotax"})
+    for (const char* off : {"cmdcash", "cmdcredit", "cmdnotax"})
         EXPECT_FALSE(ctl(off).Enabled()) << off;
+    // "Change" back to "Total:" opens the two Add buttons again.
+    for (const char* on : {"btnadd", "btnadd2"})
+        EXPECT_TRUE(ctl(on).Enabled()) << on;
     for (const char* box : {"txtitemname", "Text1", "txtprice", "txtamounttend", "Text4"})
         EXPECT_EQ(ctl(box).Text(), "") << box;
     EXPECT_EQ(ctl("txtdiscount").Text(), "0");

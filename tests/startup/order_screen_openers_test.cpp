@@ -106,16 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // directly (nothing while it does not exist).
                       Case{"mainform", "Command1", "1", "1", "", "", "", "0"},
                       Case{"main2", "Command1", "0", "", "", "", "", "0"},
-                      Case{"main2big", "Command1", "1", "", "", "", "", "0"}));
+                      Case{"main2big", "Command1", "0", "", "", "", "", "0"},
+                      Case{"main2big", "Command1", "1", "", "frmLogin", "", "onereport", "0"}));
 
-INSTANTIATE_TEST_SUITE_P(Void, Openers,
-                         ::testing::Values(Case{"mainform", "Command98", "1", "", "frmLogin", "", "void",
-                                                "0"},
-                                           Case{"main2", "Command98", "1", "", "frmLogin", "", "void", "0"},
-                                           Case{"mainform", "Command98", "0", "", "", "", "", "1"},
-                                           Case{"main2", "Command98", "", "", "", "", "", "1"},
-                                           // The retail screen never asks.
-                                           Case{"main2big", "Command98", "1", "", "", "", "", "1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Void, Openers,
+    ::testing::Values(Case{"mainform", "Command98", "1", "", "frmLogin", "", "void", "0"},
+                      Case{"main2", "Command98", "1", "", "frmLogin", "", "void", "0"},
+                      Case{"mainform", "Command98", "0", "", "", "", "", "1"},
+                      Case{"main2", "Command98", "", "", "", "", "", "1"},
+                      // The retail screen asks as the others do.
+                      Case{"main2big", "Command98", "1", "", "frmLogin", "", "void", "0"},
+                      Case{"main2big", "Command98", "0", "", "", "", "", "1"}));
 
 // A prompt already open takes the screen and request of the last button
 // pressed, even when the request word stays the same; the void it accepts is

@@ -231,6 +231,7 @@ void Interpreter::setGlobal(const std::string& name, const pos::Value& v) {
     const std::pair<const char*, std::string pos::SharedState::*> texts[] = {
         {"callingform", &pos::SharedState::callingform},
         {"todayfilepath", &pos::SharedState::todayfilepath},
+        {"ticketnumber", &pos::SharedState::ticketnumber},
         {"closetime", &pos::SharedState::closetime},
         {"adminpassword", &pos::SharedState::adminpassword},
         {"askpassword", &pos::SharedState::askpassword},

@@ -1,0 +1,75 @@
+// A message box on screen does not stop the forms' timers: the order
+// screens' clock and the receipt copies go on while the cashier reads it.
+// And the program ends when it asks to, even with a hidden form left.
+#include "platform/clock.h"
+#include "platform/message_boxes.h"
+#include "platform/qt_app.h"
+#include "platform/qt_view.h"
+#include "support/headless.h"
+#include "ui/runtime.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const ui::FormDesign tickingDesign{ui::window("Ticking"), {ui::timer("tmrTick", 20)}};
+
+class TickingForm : public ui::Form {
+  public:
+    TickingForm() : ui::Form("tickingform", tickingDesign) {
+        handle("tmrTick", ui::Event::Timer, [this] { ++ticks; });
+    }
+    int ticks = 0;
+};
+POS_FORM(TickingForm, tickingform)
+
+TEST(MessageBoxTimers, TimersKeepTickingWhileABoxIsOpen) {
+    platformtest::ensureQtApp();
+    fakes::Headless env;
+    platform::SystemClock clock;
+    ui::rt().ports().clock = &clock;
+    platform::QtView view;
+    view.setQuitWhenLastUnloaded(false);
+    ui::rt().ports().view = &view;
+    platform::TimerPump pump(clock);
+    TickingForm& f = tickingform();
+    ui::rt().dispatch([&] { f.Show(); });
+
+    int ticksWhileOpen = -1;
+    QTimer::singleShot(400, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        ticksWhileOpen = f.ticks;
+        box->defaultButton()->click();
+    });
+    // The box is shown from inside an event, as a button's handler shows it.
+    platform::QtMessageBoxes boxes;
+    ui::rt().dispatch([&] { boxes.show("Printing is off", ui::vbOKOnly, ""); });
+    EXPECT_GE(ticksWhileOpen, 5) << "a 20 ms timer over 400 ms";
+
+    ui::rt().dispatch([&] { f.Unload(); });
+    ui::rt().ports().view = nullptr;
+    ui::rt().ports().clock = &env.clock;
+}
+
+TEST(ProgramEnd, TheViewEndsTheProgramWhenAskedWithAHiddenFormLeft) {
+    platformtest::ensureQtApp();
+    fakes::Headless env;
+    platform::QtView view;
+    ui::rt().ports().view = &view;
+    TickingForm& f = tickingform();
+    ui::rt().dispatch([&] { f.Load(); });
+    QTimer::singleShot(0, [] { ui::rt().dispatch([] { ui::rt().requestQuit(); }); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(f.loaded());
+    view.setQuitWhenLastUnloaded(false);
+    ui::rt().dispatch([&] { f.Unload(); });
+    ui::rt().ports().view = nullptr;
+}
+
+} // namespace
