@@ -40,7 +40,10 @@ TEST(MessageBoxTimers, TimersKeepTickingWhileABoxIsOpen) {
     ui::rt().dispatch([&] { f.Show(); });
 
     int ticksWhileOpen = -1;
-    QTimer::singleShot(400, [&] {
+    QTimer answer;
+    answer.setSingleShot(true);
+    answer.start(400);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
         ticksWhileOpen = f.ticks;
@@ -64,7 +67,11 @@ TEST(ProgramEnd, TheViewEndsTheProgramWhenAskedWithAHiddenFormLeft) {
     TickingForm& f = tickingform();
     ui::rt().dispatch([&] { f.Load(); });
     QTimer::singleShot(0, [] { ui::rt().dispatch([] { ui::rt().requestQuit(); }); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    // A watchdog owned by the test: it cannot fire into a later test.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(f.loaded());
     view.setQuitWhenLastUnloaded(false);

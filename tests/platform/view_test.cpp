@@ -296,7 +296,11 @@ TEST_F(QtViewTest, ProgramEndsWithItsLastForm) {
         loadedAfter.push_back(pickerform().loaded());
         view->windowOf(pickerform())->close();
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    // A watchdog owned by the test: it cannot fire into a later test.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(loadedAfter, std::vector<bool>{true}) << "one form of two closed: the program went on";
     EXPECT_FALSE(pickerform().loaded());
