@@ -101,8 +101,8 @@ void OrderScreenForm::topLabel_MouseDown(int j) {
 }
 
 void OrderScreenForm::topLabel_Click(int j) {
-    if (j == specialsOpener) return specialsOpener_Click();
-    if (j == drinksOpener) return drinksOpener_Click();
+    if (j == specialsOpener) return pickerOpener_Click(j, entry_.specials);
+    if (j == drinksOpener) return pickerOpener_Click(j, entry_.drinks);
     priceLabel_Click(j);
 }
 
@@ -130,29 +130,14 @@ void OrderScreenForm::priceLabel_Click(int j) {
 
 // The openers show the screen's picker once it exists; until then a click
 // only ends the press.
-void OrderScreenForm::specialsOpener_Click() {
-    ui::Control& label = ctl(startup::topMenuLabels[specialsOpener]);
-    if (ui::Form* picker = ui::rt().formIfBuilt(entry_.specials.form)) {
-        picker->Show(this);
-        if (entry_.specials.disablesScreen) setEnabled(false);
+void OrderScreenForm::pickerOpener_Click(int j, const order::Picker& picker) {
+    ui::Control& label = ctl(startup::topMenuLabels[size_t(j)]);
+    if (ui::Form* dialog = ui::rt().formIfBuilt(picker.form)) {
+        dialog->Show(this);
+        if (picker.disablesScreen) setEnabled(false);
         ctl("txtitemname").setText("");
         ctl("txtprice").setText("");
-        picker->ctl("lblcurrentmenselection").setCaption(label.Caption());
-    }
-    if (entry_.labels == order::LabelStyle::Main)
-        ui::step([&] { label.setBackColor(pos::toColour(pos::shared().pressedlabelcolor)); });
-    else
-        label.setBackColor(openerRed);
-}
-
-void OrderScreenForm::drinksOpener_Click() {
-    ui::Control& label = ctl(startup::topMenuLabels[drinksOpener]);
-    if (ui::Form* picker = ui::rt().formIfBuilt(entry_.drinks.form)) {
-        picker->Show(this);
-        if (entry_.drinks.disablesScreen) setEnabled(false);
-        ctl("txtitemname").setText("");
-        ctl("txtprice").setText("");
-        picker->ctl("lblcurrentmenselection").setCaption(label.Caption());
+        dialog->ctl("lblcurrentmenselection").setCaption(label.Caption());
     }
     if (entry_.labels == order::LabelStyle::Main)
         ui::step([&] { label.setBackColor(pos::toColour(pos::shared().pressedlabelcolor)); });

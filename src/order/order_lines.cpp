@@ -8,7 +8,9 @@
 #include "ui/msgbox.h"
 #include "ui/steps.h"
 
+#include <array>
 #include <climits>
+#include <tuple>
 #include <vector>
 
 namespace order {
@@ -16,6 +18,9 @@ namespace order {
 namespace {
 
 constexpr size_t nameColumns = 20;
+
+// The four parallel lists of the order.
+constexpr std::array<const char*, 4> orderLists = {"List1", "List3", "lsttaxholder", "lstdiscount"};
 
 // Runs fn on the control when the screen has it.
 template <class F> void ifPresent(ui::Form& screen, const char* name, F&& fn) {
@@ -72,9 +77,7 @@ bool OrderLines::addTypedItem(double rate) {
         // as the receipt shows it ("12.5" typed is 12.50).
         priceText = pos::moneyText(undiscounted - off);
         price = pos::toNumber(priceText);
-        double dueBefore = due.Caption().empty() ? 0 : pos::toNumber(due.Caption());
-        tax = pos::roundCents(taxholder_ + price * rate);
-        dueText = pos::moneyText(dueBefore + price + (tax - taxholder_));
+        std::tie(tax, dueText) = totalsWith(price, rate);
     } catch (const pos::RuntimeError&) {
         return false;
     }
@@ -123,9 +126,7 @@ bool OrderLines::addLine(double price, const std::string& name, double rate, Lin
             linePrice = pos::roundCents(price - off);
         }
         lineText = pos::moneyText(linePrice);
-        double dueBefore = due.Caption().empty() ? 0 : pos::toNumber(due.Caption());
-        tax = pos::roundCents(taxholder_ + linePrice * rate);
-        dueText = pos::moneyText(dueBefore + linePrice + (tax - taxholder_));
+        std::tie(tax, dueText) = totalsWith(linePrice, rate);
     } catch (const pos::RuntimeError&) {
         return false;
     }
@@ -141,34 +142,79 @@ bool OrderLines::addLine(double price, const std::string& name, double rate, Lin
     return true;
 }
 
+std::pair<double, std::string> OrderLines::totalsWith(double price, double rate) {
+    const std::string shown = c("lbltotamountleft").Caption();
+    const double dueBefore = shown.empty() ? 0 : pos::toNumber(shown);
+    const double tax = pos::roundCents(taxholder_ + price * rate);
+    return {tax, pos::moneyText(dueBefore + price + (tax - taxholder_))};
+}
+
 void OrderLines::placeRow(const Row& row) {
+    const int selected = c("List1").ListIndex();
+    if (selected < 0) return appendRow(row);
+
+    const std::vector<Row> before = rows();
+    clearRows();
+    for (int r = 0; r < int(before.size()); ++r) {
+        appendRow(before[size_t(r)]);
+        if (r == selected) appendRow(row);
+    }
+}
+
+std::vector<OrderLines::Row> OrderLines::rows() {
     ui::Control& names = c("List1");
     ui::Control& prices = c("List3");
     ui::Control& rates = c("lsttaxholder");
     ui::Control& discounts = c("lstdiscount");
-    auto add = [&](const Row& r) {
-        names.AddItem(r.name);
-        names.setItemData(names.NewIndex(), long(r.kind));
-        prices.AddItem(r.price);
-        rates.AddItem(r.rate);
-        discounts.AddItem(r.discount);
-    };
-
-    int selected = names.ListIndex();
-    if (selected < 0) return add(row);
-
-    std::vector<Row> rows;
+    std::vector<Row> all;
     for (int r = 0; r < names.ListCount(); ++r)
-        rows.push_back({names.List(r), prices.List(r), plainRate(rates.List(r)), discounts.List(r),
-                        LineKind(names.ItemData(r))});
-    names.Clear();
-    prices.Clear();
-    discounts.Clear();
-    rates.Clear();
-    for (int r = 0; r < int(rows.size()); ++r) {
-        add(rows[size_t(r)]);
-        if (r == selected) add(row);
-    }
+        all.push_back({names.List(r), prices.List(r), plainRate(rates.List(r)), discounts.List(r),
+                       LineKind(names.ItemData(r))});
+    return all;
+}
+
+void OrderLines::appendRow(const Row& row) {
+    ui::Control& names = c("List1");
+    names.AddItem(row.name);
+    names.setItemData(names.NewIndex(), long(row.kind));
+    c("List3").AddItem(row.price);
+    c("lsttaxholder").AddItem(row.rate);
+    c("lstdiscount").AddItem(row.discount);
+}
+
+void OrderLines::clearRows() {
+    for (const char* list : orderLists)
+        c(list).Clear();
+}
+
+OrderLines::Snapshot OrderLines::snapshot() {
+    Snapshot saved{rows(),
+                   {},
+                   c("txtreceipt").Text(),
+                   stuff_,
+                   c("lbltotamountleft").Caption(),
+                   c("lbltotholder").Caption(),
+                   c("txtdicountholder").Text(),
+                   taxholder_,
+                   misccounter_};
+    for (size_t i = 0; i < orderLists.size(); ++i)
+        saved.selected[i] = c(orderLists[i]).ListIndex();
+    return saved;
+}
+
+void OrderLines::restore(const Snapshot& saved) {
+    clearRows();
+    for (const Row& row : saved.rows)
+        appendRow(row);
+    for (size_t i = 0; i < orderLists.size(); ++i)
+        if (saved.selected[i] >= 0) c(orderLists[i]).setListIndex(saved.selected[i]);
+    c("txtreceipt").setText(saved.receipt);
+    stuff_ = saved.stuff;
+    taxholder_ = saved.taxholder;
+    misccounter_ = saved.misccounter;
+    c("txtdicountholder").setText(saved.discountHeld);
+    c("lbltotholder").setCaption(saved.total);
+    c("lbltotamountleft").setCaption(saved.due);
 }
 
 void OrderLines::appendReceipt(const std::string& text) {

@@ -11,7 +11,10 @@
 // to put back afterwards, and which buttons to press around it.
 #include "ui/form.h"
 
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace order {
 
@@ -20,6 +23,11 @@ namespace order {
 enum class LineKind { Item, Cashier };
 
 class OrderLines {
+    struct Row {
+        std::string name, price, rate, discount;
+        LineKind kind = LineKind::Item;
+    };
+
   public:
     OrderLines(ui::Form& screen, double& taxholder, std::string& stufftowritetofile, int& misccounter);
 
@@ -53,15 +61,33 @@ class OrderLines {
     void list1Clicked();
     void list3Clicked();
 
-  private:
-    struct Row {
-        std::string name, price, rate, discount;
-        LineKind kind = LineKind::Item;
+    // The order as it stands: the four lists with their selected rows, the
+    // receipt and sale-record texts, the totals and the Misc number. A
+    // payment press whose sale could not be saved puts it back, so that the
+    // retry adds its lines once.
+    struct Snapshot {
+        std::vector<Row> rows;
+        std::array<int, 4> selected{};
+        std::string receipt, stuff, due, total, discountHeld;
+        double taxholder = 0;
+        int misccounter = 0;
     };
+    Snapshot snapshot();
+    void restore(const Snapshot& saved);
+
+  private:
     ui::Control& c(const char* name) { return screen_.ctl(name); }
+    // The order's tax and amount due once a line at `price` and `rate` is
+    // added: the tax to the cent, the amount due grown by the price and the
+    // tax the line adds. Throws when the amount due shown is not a number.
+    std::pair<double, std::string> totalsWith(double price, double rate);
     // Appends the row, or inserts it after the row selected in List1; after
     // an insert no row is selected.
     void placeRow(const Row& row);
+    // The rows of the four lists, in order.
+    std::vector<Row> rows();
+    void appendRow(const Row& row);
+    void clearRows();
     void appendReceipt(const std::string& text);
     void rebuildTexts();
 

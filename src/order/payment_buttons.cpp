@@ -57,35 +57,44 @@ void OrderScreenForm::cmdcredit_Click() {
 }
 
 // One press of Cash (or Credit), on the main and the compact screen.
-void OrderScreenForm::payWith(bool credit) {
+order::Tender OrderScreenForm::payWith(bool credit) {
     // A paid sale takes no further payment until the order is cleared.
-    if (orderPayment.recorded) return;
+    if (orderPayment.recorded) return order::Tender::Refused;
     if (!payment_.fullPress) return payOnRetailScreen(credit);
-    if (askOrderType(credit ? "Credit" : "Cash")) return;
+    if (askOrderType(credit ? "Credit" : "Cash")) return order::Tender::Refused;
     step([&] { correctTicketCounter(); });
     step([&] { tenderFromPriceKeypad(); });
+    const order::OrderLines::Snapshot before = lines.snapshot();
+    const bool gratuityBefore = orderPayment.gratuityAdded;
     addPaymentLines(credit);
     order::Tender done = order::Tender::Refused;
     step([&] { done = tenderMarked(credit); });
     // A sale that could not be recorded is not paid: no ticket, receipt or
-    // drawer.
-    if (done != order::Tender::Completed) return;
+    // drawer. The press takes its lines back, so that paying again adds
+    // them once.
+    if (done == order::Tender::NotSaved) {
+        step([&] { lines.restore(before); });
+        orderPayment.gratuityAdded = gratuityBefore;
+    }
+    if (done != order::Tender::Completed) return done;
     showPaidSale();
     afterSale();
+    return done;
 }
 
 // The retail screen's "Total/Tend" and "Credit": no order type, cashier or
 // gratuity lines, no drawer; its receipts come from its print buttons.
-void OrderScreenForm::payOnRetailScreen(bool credit) {
+order::Tender OrderScreenForm::payOnRetailScreen(bool credit) {
     step([&] { tenderFromPriceKeypad(); });
     order::Tender done = order::Tender::Refused;
     step([&] { done = tenderMarked(credit); });
-    if (done != order::Tender::Completed) return;
+    if (done != order::Tender::Completed) return done;
     showPaidSale();
     ui::Printer& printer = ui::rt().printer();
     step([&] { printer.font.size = 8; });
     step([&] { printer.font.name = "Consolas"; });
     printing::printBlankPage();
+    return done;
 }
 
 // An order without a type (or a recalled call-in) gets one first: the
@@ -241,9 +250,11 @@ void OrderScreenForm::afterSale() {
 }
 
 // "Online Paid": the order is marked paid online and settled as a card sale.
+// A sale that could not be saved takes the mark back with the press's lines.
 void OrderScreenForm::Command115_Click() {
+    const order::OrderLines::Snapshot before = lines.snapshot();
     AddOrderLine(0, "Online-pay");
-    cmdcredit_Click();
+    if (payWith(true) == order::Tender::NotSaved) step([&] { lines.restore(before); });
 }
 
 // "No sale": the order in progress goes, the opening is counted, and the

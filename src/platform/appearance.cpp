@@ -48,11 +48,16 @@ QFont toQFont(const ui::Font& f) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char ch) { return char(std::tolower(ch)); });
     QFont font;
-    if (name.empty() || name == "ms sans serif" || name == "ms shell dlg" || name == "microsoft sans serif")
+    if (name.empty() || name == "ms sans serif" || name == "ms shell dlg" || name == "microsoft sans serif") {
         font.setFamily(QStringLiteral("Sans Serif"));
-    else
+        font.setStyleHint(QFont::SansSerif);
+    } else {
+        // No style hint: a face that is not installed then gets the system's
+        // substitute of its own kind (Arial a face of the same widths, Arial
+        // Narrow a narrow one, Consolas a fixed-pitch one, so that the
+        // receipt's columns line up) rather than the plain sans-serif face.
         font.setFamily(QString::fromLatin1(f.name.c_str()));
-    font.setStyleHint(QFont::SansSerif);
+    }
     font.setPointSizeF(f.size > 0 ? f.size : 8.25);
     font.setBold(f.bold);
     font.setItalic(f.italic);

@@ -45,6 +45,8 @@ bool snapshotForm(ui::Form& form, const std::string& pngPath) {
     w->setAttribute(Qt::WA_DontShowOnScreen);
     w->resize(window.clientSize());
     w->show();
+    // Scroll areas settle their scroll bars once the layout events are in.
+    QApplication::processEvents();
     QPixmap picture = w->grab();
     w->hide();
     if (!picture.save(QString::fromLocal8Bit(pngPath.c_str()), "PNG")) {

@@ -2,6 +2,7 @@
 
 #include "staff/notice_box.h"
 #include "staff/staff_files.h"
+#include "staff/staff_screens.h"
 #include "staff/time_clock.h"
 
 #include "common/files.h"
@@ -65,10 +66,7 @@ void EmployeeList::Form_Load() {
             ctl("List2").AddItem(r.size() > 1 ? r[1] : std::string());
         });
     }
-    step([&] {
-        ui::Screen& s = ui::rt().screen();
-        Move((s.widthTwips() - listWidth) / 2, (s.heightTwips() - listHeight) / 2, listWidth, listHeight);
-    });
+    staff::centreOnScreen(*this, listWidth, listHeight);
 }
 
 void EmployeeList::Command6_Click() {

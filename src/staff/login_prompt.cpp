@@ -3,9 +3,11 @@
 #include "common/password.h"
 #include "common/shared_state.h"
 #include "order/order_screen.h"
+#include "staff/staff_screens.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
 
+using staff::cmd;
 using ui::step;
 
 namespace {
@@ -14,10 +16,6 @@ constexpr int promptWidth = 8640;
 constexpr int promptHeight = 7080;
 constexpr ui::Colour goGreen = ui::rgb(170, 230, 170);
 constexpr ui::Colour wrongRed = ui::rgb(192, 0, 0);
-
-ui::ControlDesign cmd(const char* name, const char* caption, ui::Rect r, double pt = 14) {
-    return ui::button(name, caption, r).font("Arial", pt, true);
-}
 
 const ui::FormDesign& promptDesign() {
     std::vector<ui::ControlDesign> c;
@@ -31,30 +29,13 @@ const ui::FormDesign& promptDesign() {
     c.push_back(cmd("Command3", "Go", {240, 2040, 2160, 2280}, 18).back(goGreen).tab(1));
     c.push_back(cmd("Command1", "Close", {240, 4440, 2160, 2040}).tab(2));
 
-    struct Key {
-        const char* name;
-        const char* caption;
-    };
-    const Key keys[3][3] = {{{"Command19", "7"}, {"Command20", "8"}, {"Command57", "9"}},
-                            {{"Command24", "4"}, {"Command17", "5"}, {"Command18", "6"}},
-                            {{"Command46", "1"}, {"Command45", "2"}, {"Command23", "3"}}};
     int tab = 3;
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            c.push_back(cmd(keys[row][col].name, keys[row][col].caption,
-                            {2640 + col * 1920, 2040 + row * 1110, 1800, 1020}, 20)
-                            .tab(tab++));
-    c.push_back(cmd("Command21", "0", {2640, 5370, 1800, 1020}, 20).tab(tab++));
-    c.push_back(cmd("Command4", "Clear", {4560, 5370, 3720, 1020}).tab(tab++));
+    staff::addDigitPad(c, {{2640, 2040, 1800, 1020}, 1920, 1110}, tab);
 
     static const ui::FormDesign d{
         ui::window("Login").size(promptWidth, promptHeight).border(ui::BorderFixedDialog), std::move(c)};
     return d;
 }
-
-const char* const padKeys[10][2] = {
-    {"Command46", "1"}, {"Command45", "2"}, {"Command23", "3"}, {"Command24", "4"}, {"Command17", "5"},
-    {"Command18", "6"}, {"Command19", "7"}, {"Command20", "8"}, {"Command57", "9"}, {"Command21", "0"}};
 
 void showIfBuilt(const char* screen, ui::Form* owner = nullptr) {
     if (ui::Form* f = ui::rt().formIfBuilt(screen)) f->Show(owner);
@@ -69,20 +50,14 @@ LoginPrompt::LoginPrompt() : ui::Form("frmLogin", promptDesign()) {
     handle("Command4", ui::Event::Click, [this] { Command4_Click(); });
     handle("Command1", ui::Event::Click, [this] { Command1_Click(); });
     handle("lbltrueorfalse", ui::Event::Change, [this] { takeRequest(); });
-    for (const auto& key : padKeys) {
-        std::string d = key[1];
-        handle(key[0], ui::Event::Click, [this, d] { digit(d); });
-    }
+    for (const staff::DigitKey& key : staff::digitKeys)
+        handle(key.button, ui::Event::Click, [this, &key] { staff::typeDigit(ctl("Text3"), key.digit); });
 }
 
 void LoginPrompt::Form_Load() {
     screen_.reset();
     request_.clear();
-    step([&] {
-        ui::Screen& s = ui::rt().screen();
-        Move((s.widthTwips() - promptWidth) / 2, (s.heightTwips() - promptHeight) / 2, promptWidth,
-             promptHeight);
-    });
+    staff::centreOnScreen(*this, promptWidth, promptHeight);
 }
 
 void LoginPrompt::open(const std::string& screen, const std::string& request) {
@@ -96,13 +71,6 @@ void LoginPrompt::open(const std::string& screen, const std::string& request) {
 void LoginPrompt::takeRequest() {
     request_ = ctl("lbltrueorfalse").Caption();
     screen_ = pos::shared().callingform;
-}
-
-void LoginPrompt::digit(const std::string& d) {
-    ui::Control& box = ctl("Text3");
-    box.setText(box.Text() + d);
-    step([&] { box.SetFocus(); });
-    box.setSelStart(int(box.Text().size()));
 }
 
 void LoginPrompt::Command4_Click() {

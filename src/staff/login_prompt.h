@@ -33,7 +33,6 @@ class LoginPrompt : public ui::Form {
     void Command3_Click(); // "Go"
     void Command4_Click(); // "Clear"
     void Command1_Click(); // "Close"
-    void digit(const std::string& d);
     void takeRequest();
     void perform(const std::string& screen);
 

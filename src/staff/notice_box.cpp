@@ -1,9 +1,9 @@
 #include "staff/notice_box.h"
 
+#include "staff/staff_screens.h"
 #include "staff/time_clock.h"
 
 #include "ui/runtime.h"
-#include "ui/steps.h"
 
 namespace {
 
@@ -38,10 +38,7 @@ NoticeBox::NoticeBox() : ui::Form("alertbigbox", noticeDesign()) {
 
 void NoticeBox::Form_Load() {
     // In the middle of the screen, above whatever it reports on.
-    ui::step([&] {
-        ui::Screen& s = ui::rt().screen();
-        Move((s.widthTwips() - boxWidth) / 2, (s.heightTwips() - boxHeight) / 2, boxWidth, boxHeight);
-    });
+    staff::centreOnScreen(*this, boxWidth, boxHeight);
 }
 
 void NoticeBox::showNotice() {

@@ -3,6 +3,7 @@
 #include "staff/employee_list.h"
 #include "staff/notice_box.h"
 #include "staff/staff_files.h"
+#include "staff/staff_screens.h"
 
 #include "common/files.h"
 #include "common/shared_state.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 
+using staff::cmd;
 using ui::step;
 
 namespace {
@@ -22,10 +24,6 @@ constexpr int clockHeight = 8400;
 constexpr ui::Colour clockYellow = ui::rgb(255, 230, 90);
 constexpr ui::Colour white = 16777215;
 
-ui::ControlDesign cmd(const char* name, const char* caption, ui::Rect r, double pt = 14) {
-    return ui::button(name, caption, r).font("Arial", pt, true);
-}
-
 const ui::FormDesign& clockDesign() {
     std::vector<ui::ControlDesign> c;
     c.push_back(ui::label("Label1", "Employee ID:", {240, 180, 4200, 400}).font("Arial", 12, true));
@@ -34,22 +32,8 @@ const ui::FormDesign& clockDesign() {
         cmd("Command3", "Clock-in/ Out Cashier", {240, 1680, 3480, 3480}, 16).back(clockYellow).tab(1));
     c.push_back(cmd("Command1", "Add Cashier", {240, 5400, 3480, 1080}).tab(2));
 
-    // The number pad: 7 8 9 / 4 5 6 / 1 2 3 / 0 and a wide Clear.
-    struct Key {
-        const char* name;
-        const char* caption;
-    };
-    const Key keys[3][3] = {{{"Command19", "7"}, {"Command20", "8"}, {"Command57", "9"}},
-                            {{"Command24", "4"}, {"Command17", "5"}, {"Command18", "6"}},
-                            {{"Command46", "1"}, {"Command45", "2"}, {"Command23", "3"}}};
     int tab = 3;
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            c.push_back(cmd(keys[row][col].name, keys[row][col].caption,
-                            {3960 + col * 1440, 1680 + row * 1200, 1320, 1080}, 20)
-                            .tab(tab++));
-    c.push_back(cmd("Command21", "0", {3960, 5280, 1320, 1080}, 20).tab(tab++));
-    c.push_back(cmd("Command4", "Clear", {5400, 5280, 2760, 1080}).tab(tab++));
+    staff::addDigitPad(c, {{3960, 1680, 1320, 1080}, 1440, 1200}, tab);
 
     c.push_back(ui::label("Label2", "Current Cashier", {8640, 180, 5640, 400}).font("Arial", 12, true));
     c.push_back(ui::label("lblcurcashier", "default", {8640, 600, 5640, 840})
@@ -74,10 +58,6 @@ const ui::FormDesign& clockDesign() {
     return d;
 }
 
-const char* const padKeys[10][2] = {
-    {"Command46", "1"}, {"Command45", "2"}, {"Command23", "3"}, {"Command24", "4"}, {"Command17", "5"},
-    {"Command18", "6"}, {"Command19", "7"}, {"Command20", "8"}, {"Command57", "9"}, {"Command21", "0"}};
-
 } // namespace
 
 POS_FORM(TimeClock, frmempclockin)
@@ -88,10 +68,8 @@ TimeClock::TimeClock() : ui::Form("frmempclockin", clockDesign()) {
     handle("Command4", ui::Event::Click, [this] { Command4_Click(); });
     handle("Command7", ui::Event::Click, [this] { Command7_Click(); });
     handle("Text3", ui::Event::KeyPress, [this](ui::EventArgs& e) { Text3_KeyPress(e); });
-    for (const auto& key : padKeys) {
-        std::string d = key[1];
-        handle(key[0], ui::Event::Click, [this, d] { digit(d); });
-    }
+    for (const staff::DigitKey& key : staff::digitKeys)
+        handle(key.button, ui::Event::Click, [this, &key] { staff::typeDigit(ctl("Text3"), key.digit); });
 }
 
 void TimeClock::Form_Load() {
@@ -125,21 +103,11 @@ void TimeClock::Form_Load() {
         ctl("lblcurcashier_id").setCaption(std::string(pos::defaultCashierId));
     }
 
-    step([&] {
-        ui::Screen& s = ui::rt().screen();
-        Move((s.widthTwips() - clockWidth) / 2, (s.heightTwips() - clockHeight) / 2, clockWidth, clockHeight);
-    });
+    staff::centreOnScreen(*this, clockWidth, clockHeight);
 }
 
 void TimeClock::Form_Unload(int&) {
     enableCallingScreen();
-}
-
-void TimeClock::digit(const std::string& d) {
-    ui::Control& box = ctl("Text3");
-    box.setText(box.Text() + d);
-    step([&] { box.SetFocus(); });
-    box.setSelStart(int(box.Text().size()));
 }
 
 void TimeClock::Command4_Click() {

@@ -28,7 +28,6 @@ class TimeClock : public ui::Form {
     void Command4_Click(); // "Clear"
     void Command7_Click(); // "Close"
     void Text3_KeyPress(ui::EventArgs& e);
-    void digit(const std::string& d);
 
     void clockIn(const std::string& id, const std::string& name);
     void clockOut(const std::string& id, const std::string& name);

@@ -18,7 +18,6 @@
 // The specials and drinks frame stands beyond the working area and shows
 // only on a wide screen.
 #include "startup/main2.h"
-#include "startup/menu_pads.h"
 #include "startup/order_screen_design.h"
 
 #include "common/default_texts.h"
@@ -40,25 +39,17 @@ constexpr Rect px(int x, int y, int w, int h) {
     return {x * twipsPerPixel, y * twipsPerPixel, w * twipsPerPixel, h * twipsPerPixel};
 }
 
-Rect storageSlot(int i) {
-    return {120 + i * 1260, compactHeight + 240, 1200, 300};
+// A grid on the 800 x 600 grid: the first cell and the pitches in pixels.
+constexpr Grid pxGrid(Rect first, int colPitch, int rowPitch = 0) {
+    return {px(first.left, first.top, first.width, first.height), colPitch * twipsPerPixel,
+            rowPitch * twipsPerPixel};
 }
 
 void addTopStrip(std::vector<ControlDesign>& c) {
     c.push_back(ui::frame("Frame2", "", px(0, 0, 800, 100)));
     // Row 1: labels 1 to 9 with the clock and order type beside them; row 2:
     // labels 10 to 19; "Side/ More" at the end of both rows.
-    for (int k = 1; k <= 19; ++k) {
-        bool first = k <= 9;
-        int i = first ? k - 1 : k - 10;
-        ui::Colour back = (k == 1 || k == 19) ? menuRed : teal;
-        c.push_back(text(topMenuLabels[k - 1], "", px(4 + i * 72, first ? 4 : 52, 68, 44), 8)
-                        .in("Frame2")
-                        .back(back)
-                        .fore(white)
-                        .align(ui::AlignCenter)
-                        .bordered());
-    }
+    addTopMenuLabels(c, blankTopLabels(), pxGrid({4, 4, 68, 44}, 72), pxGrid({4, 52, 68, 44}, 72), 8);
     c.push_back(text("Label43", "Time", px(652, 4, 68, 22), 9).in("Frame2").align(ui::AlignCenter));
     c.push_back(text("lblordertype", "", px(652, 26, 68, 22), 8).in("Frame2").align(ui::AlignCenter));
     c.push_back(cmd("Command96", "Side/ More", px(724, 4, 72, 92), 10).in("Frame2").back(menuRed));
@@ -81,9 +72,11 @@ void addOrderColumn(std::vector<ControlDesign>& c) {
                     .back(ui::Highlight)
                     .fore(white)
                     .align(ui::AlignRight));
-    c.push_back(ui::textbox("txtreporttop", "", px(4, 318, 180, 70)).font("Consolas", 7.5).multi().hidden());
+    // The receipt panel: at 7 points a 27-column receipt line fits beside the
+    // scroll bar.
+    c.push_back(ui::textbox("txtreporttop", "", px(4, 318, 180, 70)).font("Consolas", 7).multi().hidden());
     c.push_back(ui::textbox("Text5", "", px(186, 318, 8, 182)).hidden());
-    c.push_back(ui::textbox("txtreceipt", "", px(4, 392, 180, 108)).font("Consolas", 7.5).multi().hidden());
+    c.push_back(ui::textbox("txtreceipt", "", px(4, 392, 180, 108)).font("Consolas", 7).multi().hidden());
 }
 
 // Column B: the entry boxes, the keypad and the buttons that act on lines.
@@ -91,33 +84,8 @@ void addEntryColumn(std::vector<ControlDesign>& c) {
     c.push_back(ui::textbox("txtitemname", "", px(198, 104, 132, 28)).font("Arial", 10, true).maxLen(20));
     c.push_back(
         ui::textbox("txtdiscount", "0", px(334, 104, 44, 28)).font("Arial", 10, true).align(ui::AlignCenter));
-    // The raw digits lie behind the price display: Text1 comes later and so
-    // stands in front.
-    c.push_back(ui::textbox("txtprice", "", px(202, 140, 120, 30)).font("Arial", 10, true));
-    c.push_back(
-        ui::textbox("Text1", "", px(198, 134, 180, 46)).font("Arial", 27.75, true).align(ui::AlignRight));
-
-    struct Key {
-        const char* name;
-        const char* caption;
-    };
-    // The fourth row ends with the second Add; "0.00" stands below it.
-    const Key keys[4][3] = {{{"Command19", "7"}, {"Command20", "8"}, {"Command57", "9"}},
-                            {{"Command24", "4"}, {"Command17", "5"}, {"Command18", "6"}},
-                            {{"Command46", "1"}, {"Command45", "2"}, {"Command23", "3"}},
-                            {{"Command21", "0"}, {"Command22", "00"}, {"btnadd2", "Add"}}};
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 3; ++col) {
-            ControlDesign key = cmd(keys[row][col].name, keys[row][col].caption,
-                                    px(198 + col * 61, 184 + row * 46, 58, 43), 14);
-            if (key.name == "btnadd2") key.size(10).disabled();
-            c.push_back(key);
-        }
-    c.push_back(cmd("Command2", "0.00", px(198, 368, 58, 43), 14));
-    c.push_back(cmd("btnadd", "Add", px(259, 368, 58, 43), 10).disabled());
-    // "Misc Item" takes the place of Add while no price is typed.
-    c.push_back(cmd("Command100", "Misc Item", px(259, 368, 58, 43), 9).hidden());
-    c.push_back(cmd("cmdnotax", "Add No Tax", px(320, 368, 58, 43), 9).disabled());
+    addEntryBehindDisplay(c, "txtprice", px(202, 140, 120, 30), 10, "Text1", px(198, 134, 180, 46), 27.75);
+    addKeypadWithAddRow(c, pxGrid({198, 184, 58, 43}, 61, 46), 14, {10, 9, "Add No Tax"});
     c.push_back(cmd("Command104", "Clear", px(198, 414, 88, 40), 10));
     c.push_back(cmd("Command39", "Delete Item", px(290, 414, 88, 40), 10));
     c.push_back(cmd("Command98", "Void", px(198, 458, 180, 42), 12).back(stopRed));
@@ -125,13 +93,11 @@ void addEntryColumn(std::vector<ControlDesign>& c) {
 
 // Column C: tender, payment, presets, counters and the order's particulars.
 void addPaymentColumn(std::vector<ControlDesign>& c) {
-    // The amount typed for the tender lies behind its display.
-    c.push_back(ui::textbox("txtamounttend", "", px(386, 108, 120, 30)).font("Arial", 10, true));
-    c.push_back(
-        ui::textbox("Text4", "", px(382, 104, 168, 40)).font("Arial", 21.75, true).align(ui::AlignRight));
-    c.push_back(cmd("cmdcash", "Cash", px(382, 148, 82, 56), 14).back(payGreen).disabled());
-    c.push_back(cmd("cmdcredit", "Credit", px(468, 148, 82, 56), 14).back(payGreen).disabled());
-    c.push_back(cmd("Command115", "Online Paid", px(382, 208, 82, 40), 10).back(payGreen).disabled());
+    addEntryBehindDisplay(c, "txtamounttend", px(386, 108, 120, 30), 10, "Text4", px(382, 104, 168, 40),
+                          21.75);
+    c.push_back(payButton("cmdcash", "Cash", px(382, 148, 82, 56), 14));
+    c.push_back(payButton("cmdcredit", "Credit", px(468, 148, 82, 56), 14));
+    c.push_back(payButton("Command115", "Online Paid", px(382, 208, 82, 40), 10));
     c.push_back(cmd("Command36", "No sale", px(468, 208, 82, 40), 10));
 
     c.push_back(cmd("Command102", "Service", px(382, 252, 54, 40), 9));
@@ -140,59 +106,37 @@ void addPaymentColumn(std::vector<ControlDesign>& c) {
     c.push_back(cmd("Command106", "Add2", px(382, 296, 82, 40), 10));
     c.push_back(cmd("Command105", "Add3", px(468, 296, 82, 40), 10));
 
-    // Day counters under their headings.
-    const char* counters[4][3] = {{"lblringhead", "Ring", "Label33"},
-                                  {"lblvoidhead", "Void", "Label42"},
-                                  {"lblnosalehead", "N/Sale", "Label41"},
-                                  {"lbldelhead", "Del", "Label52"}};
-    for (int i = 0; i < 4; ++i) {
-        int left = 382 + i * 42;
-        c.push_back(text(counters[i][0], counters[i][1], px(left, 340, 40, 14), 7).align(ui::AlignCenter));
-        c.push_back(text(counters[i][2], "0", px(left, 354, 40, 24), 10).align(ui::AlignCenter).bordered());
-    }
+    addDayCounters(c, pxGrid({382, 340, 40, 14}, 42), 7, pxGrid({382, 354, 40, 24}, 42), 10);
     c.push_back(text("lblcurcashier", "", px(382, 382, 168, 20), 10));
     c.push_back(text("lblordernumber", "", px(382, 404, 120, 20), 9));
     c.push_back(text("lblticketnumber2", "0", px(506, 404, 44, 20), 9).align(ui::AlignCenter).bordered());
     c.push_back(ui::checkbox("Check1", "Auto print Receipt", px(382, 428, 168, 22)).font("Arial", 9, true));
-    c.push_back(cmd("Command6", pressHere, px(382, 454, 168, 46), 9).back(clearYellow).hidden());
-}
-
-// Column D: the side-order grid.
-void addSideOrders(std::vector<ControlDesign>& c) {
-    for (int k = 1; k <= 27; ++k) {
-        int row = (k - 1) / 3, col = (k - 1) % 3;
-        c.push_back(cmd(sideOrderButtons[k - 1], "", px(554 + col * 81, 104 + row * 44, 79, 41), 9)
-                        .back(ui::ButtonFace));
-    }
+    c.push_back(clearButton("Command6", px(382, 454, 168, 46), 9));
 }
 
 // The buttons shown after a sale, then the screens, books and exit.
 void addBottomRows(std::vector<ControlDesign>& c) {
     // Another clear button, the print buttons, and the wide clear button at
     // the end of the row: on a wide screen it reaches beyond the compact area.
-    c.push_back(cmd("Command99", pressHere, px(4, 504, 128, 44), 9).back(clearYellow).hidden());
-    const char* prints[4][2] = {{"Command7", "Print to Kitchen"},
-                                {"Command14", "2 TO GO Receipt"},
-                                {"Command15", "Print Receipt"},
-                                {"Command10", "1 TO HERE Receipt"}};
-    for (int i = 0; i < 4; ++i)
-        c.push_back(cmd(prints[i][0], prints[i][1], px(136 + i * 70, 504, 68, 44), 8).hidden());
-    c.push_back(cmd("Command97", pressHere,
-                    {420 * twipsPerPixel, 504 * twipsPerPixel, narrowClearWidth, 44 * twipsPerPixel}, 10)
-                    .back(clearYellow)
-                    .hidden());
+    c.push_back(clearButton("Command99", px(4, 504, 128, 44), 9));
+    const NamedCaption prints[4] = {{"Command7", "Print to Kitchen"},
+                                    {"Command14", "2 TO GO Receipt"},
+                                    {"Command15", "Print Receipt"},
+                                    {"Command10", "1 TO HERE Receipt"}};
+    for (ControlDesign& print : addButtonRows(c, prints, pxGrid({136, 504, 68, 44}, 70), 4, 8))
+        print.hidden();
+    c.push_back(clearButton(
+        "Command97", {420 * twipsPerPixel, 504 * twipsPerPixel, narrowClearWidth, 44 * twipsPerPixel}, 10));
 
-    const char* screens[9][2] = {{"Command101", "Log-in"},    {"Command77", "+Open/ Call-in / Online Order"},
-                                 {"Command117", "Discounts"}, {"Command37", "Refund"},
-                                 {"Command1", "Report"},      {"Command93", "Expense/Venders"},
-                                 {"Command8", "Edit menu"},   {"Command94", "About"},
-                                 {"Command27", "Exit"}};
-    for (int i = 0; i < 9; ++i) {
-        ControlDesign d = cmd(screens[i][0], screens[i][1], px(4 + i * 88, 552, 86, 44), 9);
-        if (i == 1) d.size(8); // the longest caption
-        if (i == 8) d.back(stopRed);
-        c.push_back(d);
-    }
+    const NamedCaption screens[9] = {
+        {"Command101", "Log-in"},    {"Command77", "+Open/ Call-in / Online Order"},
+        {"Command117", "Discounts"}, {"Command37", "Refund"},
+        {"Command1", "Report"},      {"Command93", "Expense/Venders"},
+        {"Command8", "Edit menu"},   {"Command94", "About"},
+        {"Command27", "Exit"}};
+    std::span<ControlDesign> row = addButtonRows(c, screens, pxGrid({4, 552, 86, 44}, 88), 9, 9);
+    row[1].size(8); // the longest caption
+    row.back().back(stopRed);
 }
 
 // Storage that the order and payment code keeps on the screen, never shown:
@@ -200,20 +144,16 @@ void addBottomRows(std::vector<ControlDesign>& c) {
 // default texts of a first run, the cashier id, and the buttons whose Click
 // others run.
 void addStorage(std::vector<ControlDesign>& c) {
-    int i = 0;
-    c.push_back(ui::listbox("lsttaxholder", storageSlot(i++)).hidden());
-    c.push_back(ui::listbox("lstdiscount", storageSlot(i++)).hidden());
-    c.push_back(ui::label("lbltotholder", "", storageSlot(i++)).hidden());
-    c.push_back(ui::textbox("txtqnt", "0", storageSlot(i++)).hidden());
     // The compact screen's first-run texts: a tax table of the single
     // character "0" and the older, shorter settings text.
-    c.push_back(ui::textbox("Text6", "0", storageSlot(i++)).hidden());
-    c.push_back(ui::textbox("Text2", pos::olderDefaultSettingsText(), storageSlot(i++)).multi().hidden());
-    c.push_back(ui::label("lblcurcashier_id", "", storageSlot(i++)).hidden());
-    c.push_back(cmd("Command12", "Clear", storageSlot(i++)).hidden());
-    c.push_back(cmd("Command3", "Clear/  Start Over", storageSlot(i++)).hidden());
-    c.push_back(cmd("Command11", "Side/ More", storageSlot(i++)).hidden());
-    c.push_back(cmd("Command13", "Reset Counter", storageSlot(i++)).hidden());
+    addStorageRow(c, compactHeight + 240,
+                  {ui::listbox("lsttaxholder", {}), ui::listbox("lstdiscount", {}),
+                   ui::label("lbltotholder", "", {}), ui::textbox("txtqnt", "0", {}),
+                   ui::textbox("Text6", "0", {}),
+                   ui::textbox("Text2", pos::olderDefaultSettingsText(), {}).multi(),
+                   ui::label("lblcurcashier_id", "", {}), cmd("Command12", "Clear", {}),
+                   cmd("Command3", "Clear/  Start Over", {}), cmd("Command11", "Side/ More", {}),
+                   cmd("Command13", "Reset Counter", {})});
     c.push_back(ui::timer("Timer3", 2000, false));
 }
 
@@ -224,7 +164,8 @@ ui::FormDesign buildDesign() {
     addPaymentColumn(c);
     addOrderColumn(c);
     addTopStrip(c);
-    addSideOrders(c);
+    // Column D: the side-order grid.
+    addSideOrderGrid(c, pxGrid({554, 104, 79, 41}, 81, 44), 9, "");
     addBottomRows(c);
     addSpecialsFrame(c, wideFrameLeft, "Command16");
     addStorage(c);

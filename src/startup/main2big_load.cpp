@@ -3,28 +3,13 @@
 #include "startup/main2big.h"
 
 #include "common/files.h"
-#include "common/settings_record.h"
 #include "common/strings.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
 
-#include <array>
-
-using startup::StartState;
 using ui::step;
 
 POS_FORM(Main2big, main2big)
-
-namespace {
-
-constexpr std::array startState = {
-    StartState::disabled("cmdcash"),  StartState::hidden("Command6"),  StartState::enabled("Command98"),
-    StartState::hidden("Command97"),  StartState::hidden("Command99"), StartState::disabled("cmdcredit"),
-    StartState::disabled("btnadd"),   StartState::disabled("btnadd2"), StartState::hidden("Command7"),
-    StartState::hidden("Command14"),  StartState::hidden("Command15"), StartState::hidden("Command10"),
-    StartState::disabled("cmdnotax"), StartState::enabled("Command39")};
-
-} // namespace
 
 // "Report" and "Void" ask for the manager password as on the other screens.
 Main2big::Main2big() : OrderScreenForm("main2big", startup::main2bigDesign(), {"onedayreport", true}, 2, 18) {
@@ -56,20 +41,13 @@ void Main2big::Form_Load() {
     startup::fillMenus(*this, fields, {2, 18, false});
     startup::fillSpecialsAndReceiptTexts(*this, fields, phoneline);
     startup::captionSpecialButtons(*this, fields, false);
-    startup::applyStartState(*this, startState);
+    startup::applyStartState(*this);
     startup::fillScreen(*this);
 }
 
 bool Main2big::readSettings(std::vector<std::string>& fields) {
-    if (!pos::fileExists(startup::settingsFile)) {
-        const std::string defaults = ctl("Text2").Text();
-        if (firstRun_.begin(startup::settingsFile, defaults)) {
-            startup::runSettingsEditorSave();
-            return false;
-        }
-        fields = pos::readSettingsForOrderScreen(defaults);
-        return true;
-    }
+    if (!pos::fileExists(startup::settingsFile))
+        return startup::settingsFromDefaults(*this, firstRun_, fields);
     // Text3 holds the record as read: the non-empty lines joined.
     ui::Control& text = ctl("Text3");
     step([&] { text.setText(pos::join(startup::readSplitFile(startup::settingsFile), ":")); });

@@ -138,8 +138,8 @@ class OrderScreenForm : public OrderScreen {
     void topLabel_MouseDown(int j);
     void topLabel_Click(int j);
     void priceLabel_Click(int j);
-    void specialsOpener_Click();
-    void drinksOpener_Click();
+    // The specials and drinks openers: label j shows its picker.
+    void pickerOpener_Click(int j, const order::Picker& picker);
     void sideMore_Click();
     void preset_Click(const order::Preset& preset);
     void bindMenuPads();
@@ -182,8 +182,8 @@ class OrderScreenForm : public OrderScreen {
     void Command36_Click();
     void txtamounttend_KeyPress(int key);
     void txtamounttend_Change();
-    void payWith(bool credit);
-    void payOnRetailScreen(bool credit);
+    order::Tender payWith(bool credit);
+    order::Tender payOnRetailScreen(bool credit);
     bool askOrderType(const char* word);
     void correctTicketCounter();
     void tenderFromPriceKeypad();

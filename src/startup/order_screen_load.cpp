@@ -14,6 +14,26 @@ using ui::step;
 
 namespace {
 
+// A button's state at the end of a load.
+struct StartState {
+    enum Property { Enabled, Visible };
+    const char* control;
+    Property property;
+    bool value;
+
+    static constexpr StartState enabled(const char* c) { return {c, Enabled, true}; }
+    static constexpr StartState disabled(const char* c) { return {c, Enabled, false}; }
+    static constexpr StartState hidden(const char* c) { return {c, Visible, false}; }
+};
+
+constexpr StartState emptyOrderState[] = {
+    StartState::disabled("cmdcash"),    StartState::hidden("Command6"),   StartState::enabled("Command98"),
+    StartState::hidden("Command97"),    StartState::hidden("Command99"),  StartState::disabled("cmdcredit"),
+    StartState::disabled("Command115"), StartState::disabled("btnadd"),   StartState::disabled("btnadd2"),
+    StartState::hidden("Command7"),     StartState::hidden("Command14"),  StartState::hidden("Command15"),
+    StartState::hidden("Command10"),    StartState::hidden("Command109"), StartState::disabled("cmdnotax"),
+    StartState::enabled("Command39")};
+
 // A width of wideScreen twips or more gets the wide layout; anything
 // narrower, 19001 to 19200 included, runs both tests and ends narrow.
 void layoutByWidth(ui::Form& f) {
@@ -52,16 +72,8 @@ bool readTaxAndSettings(ui::Form& f, FirstRun& firstRun, std::vector<std::string
         }
         g.taxvalues = pos::readTaxTable(defaults);
     }
-    if (pos::fileExists(settingsFile)) {
-        fields = readSplitFile(settingsFile);
-    } else {
-        const std::string defaults = f.ctl("Text2").Text();
-        if (firstRun.begin(settingsFile, defaults)) {
-            runSettingsEditorSave();
-            return false;
-        }
-        fields = pos::readSettingsForOrderScreen(defaults);
-    }
+    if (!pos::fileExists(settingsFile)) return settingsFromDefaults(f, firstRun, fields);
+    fields = readSplitFile(settingsFile);
     return true;
 }
 
@@ -127,7 +139,7 @@ void loadOrderScreen(OrderScreenForm& screen, const LoadPlan& plan) {
     fillSpecialsAndReceiptTexts(screen, fields, plan.phone);
     fillOptionValues(fields);
     captionSpecialButtons(screen, fields, true);
-    applyStartState(screen, plan.startState);
+    applyStartState(screen);
     fillScreen(screen);
     colourTopMenu(screen, fields);
     step([&] { g.dailyreportonly = field(fields, 444); });
@@ -151,6 +163,16 @@ void runSettingsEditorSave() {
         editor->Show();
         editor->call("Command1reload_Click");
     }
+}
+
+bool settingsFromDefaults(ui::Form& screen, FirstRun& firstRun, std::vector<std::string>& fields) {
+    const std::string defaults = screen.ctl("Text2").Text();
+    if (firstRun.begin(settingsFile, defaults)) {
+        runSettingsEditorSave();
+        return false;
+    }
+    fields = pos::readSettingsForOrderScreen(defaults);
+    return true;
 }
 
 void fillMenus(OrderScreenForm& s, const std::vector<std::string>& fields, const MenuFill& how) {
@@ -205,8 +227,9 @@ void captionSpecialButtons(OrderScreenForm& s, const std::vector<std::string>& f
     }
 }
 
-void applyStartState(ui::Form& f, std::span<const StartState> states) {
-    for (const StartState& s : states)
+void applyStartState(ui::Form& f) {
+    for (const StartState& s : emptyOrderState) {
+        if (!f.hasControl(s.control)) continue;
         step([&] {
             ui::Control& c = f.ctl(s.control);
             if (s.property == StartState::Enabled)
@@ -214,6 +237,7 @@ void applyStartState(ui::Form& f, std::span<const StartState> states) {
             else
                 c.setVisible(s.value);
         });
+    }
 }
 
 void fillScreen(ui::Form& f) {

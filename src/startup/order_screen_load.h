@@ -1,14 +1,13 @@
 #pragma once
 // The steps of the order screens' loads. The main and the compact screen run
-// the same load (loadOrderScreen), which differs only in the saved rate and
-// the buttons of the start state; the retail screen runs a reduced load made
-// of the same steps. Every statement runs under the resume-next rule: one
-// that fails (a missing field, a number that does not convert, a file that
-// cannot be written) is skipped and its target keeps its value, a control
-// its designed one, a variable that of the last load.
+// the same load (loadOrderScreen), which differs only in the saved rate; the
+// retail screen runs a reduced load made of the same steps. Every statement
+// runs under the resume-next rule: one that fails (a missing field, a number
+// that does not convert, a file that cannot be written) is skipped and its
+// target keeps its value, a control its designed one, a variable that of the
+// last load.
 #include "startup/order_screen_form.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -23,18 +22,6 @@ inline constexpr int narrowFrameLeft = 10740;
 inline constexpr int wideClearWidth = 9855;
 inline constexpr int narrowClearWidth = 5655;
 
-// A button's state at the end of a load.
-struct StartState {
-    enum Property { Enabled, Visible };
-    const char* control;
-    Property property;
-    bool value;
-
-    static constexpr StartState enabled(const char* c) { return {c, Enabled, true}; }
-    static constexpr StartState disabled(const char* c) { return {c, Enabled, false}; }
-    static constexpr StartState hidden(const char* c) { return {c, Visible, false}; }
-};
-
 // What the main and the compact screen's loads do differently.
 struct LoadPlan {
     FirstRun& firstRun;
@@ -43,7 +30,6 @@ struct LoadPlan {
     // The rate the Add button puts back (the main screen's `savedtax`);
     // nullptr on a screen that keeps none.
     double* savedRate;
-    std::span<const StartState> startState;
 };
 
 // The load of the main or the compact screen: journal path, layout, data
@@ -62,6 +48,10 @@ void noteBusinessDate(std::string& businessdate);
 // files in canonical form and reloads the main screen. Nothing happens
 // while the editor does not exist.
 void runSettingsEditorSave();
+// A missing settings file: on a first run the screen's default text (Text2)
+// is written and the editor's save runs, and false asks the load to start
+// over; otherwise `fields` gets the default text.
+bool settingsFromDefaults(ui::Form& screen, FirstRun& firstRun, std::vector<std::string>& fields);
 // Top-menu captions and prices, frame captions, side-order and drink tables
 // with their buttons (fields 2 to 199). The retail screen keeps prices for
 // labels 2 to 18 only and colours nothing.
@@ -78,7 +68,10 @@ void fillSpecialsAndReceiptTexts(OrderScreenForm& screen, const std::vector<std:
 // The captions of the 21 special buttons from the specials, each followed
 // by its colour (fields 396 to 416) when `colour`.
 void captionSpecialButtons(OrderScreenForm& screen, const std::vector<std::string>& fields, bool colour);
-void applyStartState(ui::Form& screen, std::span<const StartState> states);
+// An empty order: payment and add buttons wait for an item, the clear and
+// print buttons are hidden, Void and Delete Item are ready. A button the
+// screen does not have is passed over.
+void applyStartState(ui::Form& screen);
 // Moves the screen to the top left corner and sizes it to the whole screen.
 void fillScreen(ui::Form& screen);
 

@@ -231,6 +231,40 @@ TEST_F(OrderLinesTest, ALineGoesAfterTheSelectedLineAndTheTextsKeepTheOrderOfAdd
     EXPECT_EQ(rows("List1"), (Rows{"A", "D", "B", "C", "E"}));
 }
 
+// A payment press whose sale could not be saved puts the order back as it
+// was, also when its lines went in after a selected line.
+TEST_F(OrderLinesTest, RestoringASnapshotPutsTheOrderBackAsItWas) {
+    ASSERT_TRUE(typed("A", "100", 0.1));
+    ASSERT_TRUE(f.lines.addLine(0, "!Ann", 0, order::LineKind::Cashier));
+    ASSERT_TRUE(typed("B", "200", 0));
+    select(0);
+    const order::OrderLines::Snapshot before = f.lines.snapshot();
+    const std::string receipt = text("txtreceipt");
+    const std::string stuff = f.stufftowritetofile;
+
+    ASSERT_TRUE(f.lines.addLine(5, "Tip", 0.1));
+    ASSERT_TRUE(typed("", "300", 0));
+    ASSERT_EQ(rows("List1"), (Rows{"A", "Tip", "!Ann", "B", "Misc 1"}));
+
+    f.lines.restore(before);
+    EXPECT_EQ(rows("List1"), (Rows{"A", "!Ann", "B"}));
+    EXPECT_EQ(rows("List3"), (Rows{"1.00", "0.00", "2.00"}));
+    EXPECT_EQ(rows("lsttaxholder"), (Rows{"0.1", "0", "0"}));
+    for (const char* list : {"List1", "List3", "lsttaxholder", "lstdiscount"})
+        EXPECT_EQ(ctl(list).ListIndex(), 0) << list;
+    EXPECT_EQ(text("txtreceipt"), receipt);
+    EXPECT_EQ(f.stufftowritetofile, stuff);
+    EXPECT_EQ(ctl("lbltotamountleft").Caption(), "3.10");
+    EXPECT_DOUBLE_EQ(f.taxholder, 0.1);
+
+    // The cashier line keeps its mark, and the Misc number starts again.
+    select(2);
+    ASSERT_TRUE(f.lines.deleteSelectedLine());
+    EXPECT_EQ(f.stufftowritetofile, "A:1.00#!Ann:0.00#");
+    ASSERT_TRUE(typed("", "100", 0));
+    EXPECT_EQ(rows("List1").back(), "Misc 1");
+}
+
 TEST_F(OrderLinesTest, AClickInEitherShownListSelectsThatRowInAllFour) {
     for (const char* name : {"A", "B", "C"})
         ASSERT_TRUE(typed(name, "100", 0));
