@@ -29,7 +29,8 @@ bool isPasswordHash(const std::string& stored) {
 
 bool passwordMatches(const std::string& stored, const std::string& typed) {
     if (!isPasswordHash(stored))
-        return stored.size() == typed.size() && sodium_memcmp(stored.data(), typed.data(), stored.size()) == 0;
+        return stored.size() == typed.size() &&
+               sodium_memcmp(stored.data(), typed.data(), stored.size()) == 0;
     ready();
     return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;
 }

@@ -177,14 +177,16 @@ Tender TenderStep::complete(const std::string& type, double tendered, double due
     // The record first: the sale is shown paid only once it is on the disk.
     SaleClose close{type, due, total, taxholder_, change, pos::shared().ticketnumber};
     const std::string fields = stuff_ + saleRecordTail(close, rules_.record);
+    const std::string journal = rules_.ownJournal ? journalPath : pos::shared().todayfilepath;
+    // The order number the screen holds goes on in a journal that exists; a
+    // journal this sale starts takes a fresh one.
     std::string number = pos::orderNumber(now);
     bool numberIsNew = true;
-    if (!rules_.ownJournal && !c("lblordernumber").Caption().empty()) {
+    if (!rules_.ownJournal && !c("lblordernumber").Caption().empty() && pos::fileExists(journal)) {
         number = c("lblordernumber").Caption();
         numberIsNew = false;
     }
     try {
-        const std::string journal = rules_.ownJournal ? journalPath : pos::shared().todayfilepath;
         pos::appendLine(journal, saleRecordLine(pos::shortDate(now), number, fields));
     } catch (const pos::RuntimeError&) {
         return Tender::NotSaved;

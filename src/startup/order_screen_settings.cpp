@@ -8,6 +8,7 @@
 #include "ui/msgbox.h"
 #include "ui/steps.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace startup {
@@ -64,8 +65,16 @@ void unescapeOrderScreenFields(std::vector<std::string>& fields) {
 }
 
 bool FirstRun::begin(std::string_view file, const std::string& defaultText) {
+    // The settings file will hold the manager password's hash: like every
+    // other write of it, only its owner may read it.
+    constexpr auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
     if (written_.insert(std::string(file)).second)
-        ui::step([&] { pos::writeWhole(file, defaultText + "\r\n"); });
+        ui::step([&] {
+            if (file == settingsFile)
+                pos::writeWhole(file, defaultText + "\r\n", ownerOnly);
+            else
+                pos::writeWhole(file, defaultText + "\r\n");
+        });
     if (!saved_) {
         saved_ = true;
         return true;

@@ -5,8 +5,10 @@
 #include "startup/main2big.h"
 #include "startup/mainform.h"
 
+#include "common/default_texts.h"
 #include "common/files.h"
 #include "common/settings_record.h"
+#include "common/shared_state.h"
 #include "common/strings.h"
 #include "support/headless.h"
 #include "ui/runtime.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -88,5 +91,53 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstRunOnEveryScreen,
                                            Case{"main2", "tax:0.07:\r\n", 0.0835, "Special Menu"},
                                            // The retail screen tests the settings only.
                                            Case{"main2big", nullptr, 0.0835, "Special Menu"}));
+
+// When the editor refuses the save (here for a tax rate that is no number,
+// or for "Ask for password" without a password), the file the screen wrote
+// stays as written: its own default text and one line break. The settings
+// file, which will hold the password's hash, is readable by its owner only.
+struct Written {
+    const char* screen;
+    const char* file;
+    std::string text;
+};
+
+void PrintTo(const Written& w, std::ostream* os) {
+    *os << w.screen << " writing " << w.file;
+}
+
+class FirstRunWrites : public ::testing::TestWithParam<Written> {
+  protected:
+    fakes::Headless env;
+};
+
+TEST_P(FirstRunWrites, TheScreensOwnTextBeforeTheSave) {
+    const Written& w = GetParam();
+    if (std::string(w.file) == "allsetting.txt") {
+        pos::writeWhole("tax.txt", "tax:8%:\r\n");
+        pos::shared().taxvalues = {"tax", "8%", ""}; // what the editor's rate boxes take
+    } else {
+        std::vector<std::string> asking(500);
+        asking[295] = "1";
+        pos::writeWhole("allsetting.txt", pos::writeSettingsRecord(asking));
+    }
+    ui::rt().form(w.screen).Show();
+
+    ASSERT_EQ(env.messages.shown().size(), 1u) << "the editor's refusal only";
+    EXPECT_EQ(pos::readAll(w.file), w.text + "\r\n");
+    if (std::string(w.file) == "allsetting.txt") {
+        namespace fs = std::filesystem;
+        EXPECT_EQ(fs::status(env.folder / w.file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FirstRunWrites,
+    ::testing::Values(Written{"mainform", "allsetting.txt", pos::defaultSettingsText()},
+                      Written{"main2", "allsetting.txt", pos::olderDefaultSettingsText()},
+                      Written{"main2big", "allsetting.txt", pos::olderDefaultSettingsText()},
+                      Written{"mainform", "tax.txt", pos::defaultTaxText()},
+                      Written{"main2", "tax.txt", "0"}));
 
 } // namespace

@@ -1,5 +1,5 @@
 // The retail screen's reduced load: the settings record only, fields 1 to 291
-// as stored (escapes stay), captions but no colours, prices for the labels
+// with their escapes undone, captions but no colours, prices for the labels
 // 2 to 18 only, and nothing of the state the other screens share.
 #include "startup/main2big.h"
 
