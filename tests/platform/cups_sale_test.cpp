@@ -8,13 +8,8 @@
 #include "common/default_texts.h"
 #include "common/files.h"
 #include "common/settings_record.h"
-#include "platform/cups_listener.h"
+#include "platform/cups_fixture.h"
 #include "platform/cups_pdf_text.h"
-#include "platform/cups_server.h"
-#include "platform/cups_spooler.h"
-#include "platform/qt_app.h"
-#include "platform/qt_printer.h"
-#include "support/headless.h"
 #include "ui/runtime.h"
 #include "ui/user.h"
 
@@ -35,7 +30,9 @@ using namespace std::chrono_literals;
 using cupstest::PrivateCupsd;
 
 const std::string drawerPulse{27, 112, 0, 25, 30};
-constexpr auto patience = 20s;
+using cupstest::finishedJobs;
+using cupstest::jobNames;
+using cupstest::patience;
 
 // The settings as the editor would save them: the defaults with printing to
 // the kitchen on, the kitchen printer "Kitchen" and the kitchen ticket
@@ -49,57 +46,16 @@ std::string settingsWithKitchenTicket() {
     return pos::writeSettingsRecord(fields);
 }
 
-// The queue's jobs once they have all finished (or the patience ran out).
-std::vector<PrivateCupsd::Job> finishedJobs(PrivateCupsd& cups, const std::string& queue) {
-    auto deadline = std::chrono::steady_clock::now() + patience;
-    while (true) {
-        std::vector<PrivateCupsd::Job> jobs = cups.jobs(queue);
-        bool done = true;
-        for (const auto& j : jobs)
-            done = done && j.state == IPP_JSTATE_COMPLETED;
-        if (done || std::chrono::steady_clock::now() > deadline) return jobs;
-        std::this_thread::sleep_for(50ms);
-    }
-}
-
-std::vector<std::string> jobNames(const std::vector<PrivateCupsd::Job>& jobs) {
-    std::vector<std::string> names;
-    for (const auto& j : jobs)
-        names.push_back(j.name);
-    return names;
-}
-
-class CupsSale : public ::testing::Test {
+class CupsSale : public cupstest::CupsFixture {
   protected:
     void SetUp() override {
-        if (!PrivateCupsd::installed())
-            GTEST_SKIP() << PrivateCupsd::program
-                         << " is not installed (Debian package cups, installed by "
-                            "scripts/install-deps.sh --tests): no CUPS server to print through";
-        platformtest::ensureQtApp();
-        try {
-            cups = std::make_unique<PrivateCupsd>();
-            client = std::make_unique<cupstest::ServerForThisProcess>(cups->socketPath(),
-                                                                      cups->folder() / "client");
-            cups->addRawQueue("Receipt", receiptPrinter.deviceUri());
-            cups->addRawQueue("Kitchen", kitchenPrinter.deviceUri());
-            cups->setDefault("Receipt");
-        } catch (const std::exception& e) {
-            FAIL() << e.what();
-        }
-        // The program's own printer and spooler, where the forms reach them.
-        printer = std::make_unique<platform::QtPrinter>(env.clock);
-        spooler = std::make_unique<platform::CupsSpooler>(env.clock);
-        ui::rt().ports().printer = printer.get();
-        ui::rt().ports().spooler = spooler.get();
-
+        CupsFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        cups->addRawQueue("Receipt", receiptPrinter.deviceUri());
+        cups->addRawQueue("Kitchen", kitchenPrinter.deviceUri());
+        cups->setDefault("Receipt");
         pos::writeWhole("tax.txt", pos::defaultTaxText() + "\r\n");
         pos::writeWhole("allsetting.txt", settingsWithKitchenTicket());
-    }
-
-    void TearDown() override {
-        ui::rt().ports().printer = &env.printer;
-        ui::rt().ports().spooler = &env.spooler;
     }
 
     // An item rung on the price keypad and Add, paid with Cash for the
@@ -112,15 +68,6 @@ class CupsSale : public ::testing::Test {
         ui::user::click(screen.ctl("cmdcash"));
         ASSERT_EQ(screen.ctl("Label4").Caption(), "Change") << item << " was not paid";
     }
-
-    // Torn down in reverse: the program's printer, the server with its jobs,
-    // then the printers it printed to and the environment.
-    fakes::Headless env; // the clock stands at 1/15/2026 10:00:00.000
-    cupstest::ByteListener receiptPrinter, kitchenPrinter;
-    std::unique_ptr<PrivateCupsd> cups;
-    std::unique_ptr<cupstest::ServerForThisProcess> client;
-    std::unique_ptr<platform::QtPrinter> printer;
-    std::unique_ptr<platform::CupsSpooler> spooler;
 };
 
 TEST_F(CupsSale, ReceiptOrDrawerPulseAtTheCounterAndTheTicketInTheKitchen) {

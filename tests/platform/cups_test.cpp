@@ -3,13 +3,9 @@
 // whose raw queues print to listeners of this test, as network receipt
 // printers on port 9100 do. Skipped where cupsd is not installed; CI
 // installs it.
-#include "platform/cups_listener.h"
+#include "platform/cups_fixture.h"
 #include "platform/cups_pdf_text.h"
-#include "platform/cups_server.h"
-#include "platform/cups_spooler.h"
 #include "platform/qt_app.h"
-#include "platform/qt_printer.h"
-#include "support/headless.h"
 #include "ui/runtime.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +30,9 @@ using namespace std::chrono_literals;
 using cupstest::PrivateCupsd;
 
 const std::vector<uint8_t> drawerPulse{27, 112, 0, 25, 30};
-constexpr auto patience = 20s;
+using cupstest::finishedJobs;
+using cupstest::jobNames;
+using cupstest::patience;
 
 std::string bytes(const std::vector<uint8_t>& v) {
     return {v.begin(), v.end()};
@@ -43,26 +41,6 @@ std::string bytes(const std::vector<uint8_t>& v) {
 std::string contents(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> jobNames(const std::vector<PrivateCupsd::Job>& jobs) {
-    std::vector<std::string> names;
-    for (const auto& j : jobs)
-        names.push_back(j.name);
-    return names;
-}
-
-// The queue's jobs once they have all finished (or the patience ran out).
-std::vector<PrivateCupsd::Job> finishedJobs(PrivateCupsd& cups, const std::string& queue) {
-    auto deadline = std::chrono::steady_clock::now() + patience;
-    while (true) {
-        std::vector<PrivateCupsd::Job> jobs = cups.jobs(queue);
-        bool done = true;
-        for (const auto& j : jobs)
-            done = done && j.state == IPP_JSTATE_COMPLETED;
-        if (done || std::chrono::steady_clock::now() > deadline) return jobs;
-        std::this_thread::sleep_for(50ms);
-    }
 }
 
 // A port on 127.0.0.1 where nothing listens: a printer switched off.
@@ -99,42 +77,7 @@ void expectPrintoutFiles(fakes::Headless& env) {
     EXPECT_EQ(contents(folder / "20260115-100000-000-OPENCASH.bin"), bytes(drawerPulse));
 }
 
-class CupsPrinting : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!PrivateCupsd::installed())
-            GTEST_SKIP() << PrivateCupsd::program
-                         << " is not installed (Debian package cups, installed by "
-                            "scripts/install-deps.sh --tests): no CUPS server to print through";
-        platformtest::ensureQtApp();
-        try {
-            cups = std::make_unique<PrivateCupsd>();
-        } catch (const std::exception& e) {
-            FAIL() << e.what();
-        }
-        client =
-            std::make_unique<cupstest::ServerForThisProcess>(cups->socketPath(), cups->folder() / "client");
-        // The program's own printer and spooler, where the forms reach them.
-        printer = std::make_unique<platform::QtPrinter>(env.clock);
-        spooler = std::make_unique<platform::CupsSpooler>(env.clock);
-        ui::rt().ports().printer = printer.get();
-        ui::rt().ports().spooler = spooler.get();
-    }
-
-    void TearDown() override {
-        ui::rt().ports().printer = &env.printer;
-        ui::rt().ports().spooler = &env.spooler;
-    }
-
-    // Torn down in reverse: the program's printer, the environment, the
-    // server with its jobs, then the printers it printed to.
-    fakes::Headless env; // the clock stands at 1/15/2026 10:00:00.000
-    cupstest::ByteListener receiptPrinter, kitchenPrinter;
-    std::unique_ptr<PrivateCupsd> cups;
-    std::unique_ptr<cupstest::ServerForThisProcess> client;
-    std::unique_ptr<platform::QtPrinter> printer;
-    std::unique_ptr<platform::CupsSpooler> spooler;
-};
+using CupsPrinting = cupstest::CupsFixture;
 
 TEST_F(CupsPrinting, SaleDocumentsAndDrawerPulseReachTheirPrinters) {
     ui::Printer& p = ui::rt().printer();
