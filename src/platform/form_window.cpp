@@ -137,6 +137,17 @@ bool isInput(QEvent::Type t) {
     }
 }
 
+// A check box or option button takes a click anywhere on its control, not
+// only on its mark and caption: a colour swatch is mostly empty colour, and a
+// touch lands wherever the finger is.
+template <class Base> class WholeAreaButton : public Base {
+  public:
+    using Base::Base;
+
+  protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 } // namespace
 
 class FormWindow::Guard {
@@ -249,11 +260,11 @@ QWidget* FormWindow::create(ui::Control& c, Binding& b) {
         break;
     }
     case Kind::CheckBox:
-        w = new QCheckBox(window_);
+        w = new WholeAreaButton<QCheckBox>(window_);
         break;
     case Kind::OptionButton: {
         // The runtime decides which option of a container is on.
-        auto* option = new QRadioButton(window_);
+        auto* option = new WholeAreaButton<QRadioButton>(window_);
         option->setAutoExclusive(false);
         w = option;
         break;
@@ -757,6 +768,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
         if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
             reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
             ui::user::focus(c);
+            // Its GotFocus may have sent the focus on: Qt has then already
+            // taken it away, and the box must not go on to act as focused
+            // (a caret or selection left in a box that has no focus).
+            if (!detached_ && QApplication::focusWidget() != watched) return true;
             if (!detached_) pushSelection(b);
         }
         return false;
@@ -791,7 +806,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
             if (e->type() == QEvent::MouseButtonDblClick) {
                 dblClickOnly(b);
                 releaseEndsDblClick_ = true;
-            } else if (e->type() == QEvent::MouseButtonRelease && !std::exchange(releaseEndsDblClick_, false)) {
+            } else if (e->type() == QEvent::MouseButtonRelease &&
+                       !std::exchange(releaseEndsDblClick_, false)) {
                 ui::rt().dispatch([&] { c.raise(ui::Event::Click); });
             }
         }

@@ -74,8 +74,8 @@ TimeClock::TimeClock() : ui::Form("frmempclockin", clockDesign()) {
 
 void TimeClock::Form_Load() {
     // The screen to give back is the one that opened the time clock; a later
-    // dialog that writes `callingform` does not change it.
-    callingScreen_ = pos::shared().callingform;
+    // dialog that writes `callingform` does not replace it.
+    callingScreens_ = {pos::shared().callingform};
     failed_.clear();
 
     step([&] { ctl("List1").AddItem(std::string(pos::defaultCashierId)); });
@@ -106,6 +106,14 @@ void TimeClock::Form_Load() {
     staff::centreOnScreen(*this, clockWidth, clockHeight);
 }
 
+void TimeClock::Form_Activate() {
+    // Shown again while open: by another order screen's log-in, which has
+    // just named itself in `callingform` and disables itself next.
+    const std::string& caller = pos::shared().callingform;
+    if (std::find(callingScreens_.begin(), callingScreens_.end(), caller) == callingScreens_.end())
+        callingScreens_.push_back(caller);
+}
+
 void TimeClock::Form_Unload(int&) {
     enableCallingScreen();
 }
@@ -128,13 +136,14 @@ void TimeClock::Text3_KeyPress(ui::EventArgs& e) {
 }
 
 void TimeClock::enableCallingScreen() {
-    for (const char* screen : {"main2big", "main2", "mainform"}) {
-        if (callingScreen_ != screen) continue;
-        if (ui::Form* f = ui::rt().formIfBuilt(screen)) {
-            step([&] { f->setEnabled(true); });
-            step([&] { f->Show(); });
+    for (const std::string& caller : callingScreens_) {
+        for (const char* screen : {"main2big", "main2", "mainform"}) {
+            if (caller != screen) continue;
+            if (ui::Form* f = ui::rt().formIfBuilt(screen)) {
+                step([&] { f->setEnabled(true); });
+                step([&] { f->Show(); });
+            }
         }
-        return;
     }
 }
 

@@ -7,7 +7,8 @@
 //
 // An order screen opens it by writing its own name into `callingform`,
 // showing it with the screen as owner and disabling the screen; the time
-// clock enables and shows that screen again when it closes.
+// clock enables and shows that screen again when it closes (every such
+// screen, when more than one opened it meanwhile).
 #include "ui/form.h"
 
 #include <string>
@@ -20,6 +21,7 @@ class TimeClock : public ui::Form {
 
   protected:
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_Unload(int& cancel) override;
 
   private:
@@ -41,8 +43,10 @@ class TimeClock : public ui::Form {
     void showCashierOnOrderScreens(const std::string& name);
     void enableCallingScreen();
 
-    // The screen that opened this time clock, as `callingform` named it then.
-    std::string callingScreen_;
+    // The screens that opened this time clock, as `callingform` named them
+    // then. A second screen's log-in while the time clock is open disables
+    // that screen too, so each of them is given back when it closes.
+    std::vector<std::string> callingScreens_;
     std::vector<std::string> failed_;
 };
 

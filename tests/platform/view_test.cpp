@@ -90,6 +90,22 @@ class PickerForm : public ui::Form {
 
 POS_FORM(PickerForm, pickerform)
 
+// A display box that hands the focus on to the entry box behind it.
+const ui::FormDesign displayDesign{ui::window("Display").size(6000, 3000),
+                                   {
+                                       ui::textbox("txtEntry", "", {300, 300, 2000, 400}).tab(1),
+                                       ui::textbox("txtShown", "12.50", {300, 1000, 2000, 400}).tab(0),
+                                   }};
+
+class DisplayForm : public ui::Form {
+  public:
+    DisplayForm() : ui::Form("displayform", displayDesign) {
+        handle("txtShown", Event::GotFocus, [this] { ctl("txtEntry").SetFocus(); });
+    }
+};
+
+POS_FORM(DisplayForm, displayform)
+
 int px(int twips) {
     return int(std::lround(twips / platform::twipsPerPixel()));
 }
@@ -226,6 +242,12 @@ TEST_F(QtViewTest, ClicksRunTheHandlersThroughTheRuntime) {
     EXPECT_EQ(list->currentRow(), 2);
     EXPECT_EQ(f.log, "click;dbl;row2;");
 
+    // A check box takes a click anywhere on it, also past its caption.
+    QWidget* check = widget("chkOn");
+    clickOn(check, QPoint(check->width() - 2, check->height() / 2));
+    EXPECT_EQ(f.ctl("chkOn").Value(), 1);
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(check)->isChecked());
+
     // A disabled form takes no input; its state stays.
     ui::rt().dispatch([&] { f.setEnabled(false); });
     clickOn(button, button->rect().center());
@@ -271,6 +293,26 @@ TEST_F(QtViewTest, TypedKeysGoThroughKeyPress) {
     typeKey(edit, Qt::Key_unknown, QString(QChar(0xE9)));
     EXPECT_EQ(f.ctl("txtIn").Text(), "a\xE9"
                                      "b");
+}
+
+TEST_F(QtViewTest, BoxThatHandsTheFocusOnIsLeftUnfocused) {
+    DisplayForm& f = displayform();
+    ui::rt().dispatch([&] { f.Show(); });
+    QWidget* window = view->windowOf(f);
+    window->activateWindow();
+    for (int i = 0; i < 20 && !window->isActiveWindow(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(window->isActiveWindow());
+    auto* shown = qobject_cast<QLineEdit*>(view->widgetOf(f.ctl("txtShown")));
+    QWidget* entry = view->widgetOf(f.ctl("txtEntry"));
+
+    // Tabbing into a line edit selects its text; the box the focus only
+    // passes through keeps none selected.
+    shown->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+    EXPECT_EQ(f.ActiveControl(), &f.ctl("txtEntry"));
+    EXPECT_FALSE(shown->hasSelectedText());
+    ui::rt().dispatch([&] { f.Unload(); });
 }
 
 TEST_F(QtViewTest, CloseBoxAsksTheForm) {
