@@ -1,6 +1,8 @@
 #include "settings/about_box.h"
 
+#include "settings/form_layout.h"
 #include "ui/runtime.h"
+#include "ui/steps.h"
 
 POS_FORM(AboutBox, Form3)
 
@@ -54,6 +56,11 @@ const ui::FormDesign& aboutDesign() {
 
 AboutBox::AboutBox() : ui::Form("Form3", aboutDesign()) {
     handle("Command1", ui::Event::Click, [this] { Command1_Click(); });
+}
+
+// It opens in the middle of the screen, over the order screen it was opened from.
+void AboutBox::Form_Load() {
+    ui::step([&] { settings::formLayout().CenterForm(*this); });
 }
 
 void AboutBox::Command1_Click() {

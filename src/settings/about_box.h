@@ -7,6 +7,9 @@ class AboutBox : public ui::Form {
   public:
     AboutBox();
 
+  protected:
+    void Form_Load() override;
+
   private:
     void Command1_Click(); // "Close"
 };

@@ -1,4 +1,5 @@
 #include "settings/colorbox.h"
+#include "settings/form_layout.h"
 #include "settings/editsetting.h"
 
 #include "common/numbers.h"
@@ -87,6 +88,8 @@ void ColorBox::Form_Load() {
         if (swatch.BackColor() == ui::Highlight) swatch.setForeColor(16777215);
     }
     if (ui::Control* box = target()) getoldcolor = std::to_string(box->BackColor());
+    // In the middle of the screen, over the editor.
+    ui::step([&] { settings::formLayout().CenterForm(*this); });
 }
 
 void ColorBox::openFor(ui::Form& editor, int box) {
