@@ -155,6 +155,15 @@ void createFolder(const FileRef& folder) {
     writeError(folder.path(), err);
 }
 
+std::string readAllOrEmpty(const FileRef& file) {
+    if (!fileExists(file)) return {};
+    try {
+        return readAll(file);
+    } catch (const RuntimeError&) {
+        return {};
+    }
+}
+
 std::string readAll(const FileRef& file) {
     Fd fd(::open(file.path().c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {

@@ -50,6 +50,9 @@ void createFolder(const FileRef& folder);
 // The whole file as bytes. Throws RuntimeError when it is missing or cannot
 // be read.
 std::string readAll(const FileRef& file);
+// The whole file, or an empty text when it is missing or cannot be read:
+// the readers that treat an unreadable file as an empty one.
+std::string readAllOrEmpty(const FileRef& file);
 
 // Splits on CR LF exactly, as records are split: "a\r\nb\r\n" gives "a", "b"
 // and "", a lone CR or LF stays inside its line, and an empty text gives no

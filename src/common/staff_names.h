@@ -10,6 +10,9 @@
 
 namespace pos {
 
+// The cashier on duty: the time clock rewrites it, the order screens read it.
+inline constexpr std::string_view cashierFile = "\\data\\curcashier.txt";
+
 // The built-in cashier on duty when no employee is.
 inline constexpr std::string_view defaultCashierId = "0000";
 inline constexpr std::string_view defaultCashierName = "default";

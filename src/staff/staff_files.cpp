@@ -4,15 +4,12 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "ui/runtime.h"
-#include "ui/steps.h"
 
 namespace staff {
 
 std::vector<std::vector<std::string>> readStaffRecords(std::string_view file) {
-    std::string text;
-    if (pos::fileExists(file)) ui::step([&] { text = pos::readAll(file); });
     std::vector<std::vector<std::string>> records;
-    for (const std::string& line : pos::splitLines(text))
+    for (const std::string& line : pos::splitLines(pos::readAllOrEmpty(file)))
         if (!line.empty()) records.push_back(pos::split(line, "#"));
     return records;
 }

@@ -2,6 +2,8 @@
 // The staff files of the data folder, as the time clock and the employee
 // list read and write them: one record a line, fields joined by "#", nothing
 // escaped, lines ended by CR LF.
+#include "common/staff_names.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +11,7 @@
 namespace staff {
 
 inline constexpr std::string_view employeeFile = "\\data\\employee.txt";
-inline constexpr std::string_view cashierFile = "\\data\\curcashier.txt";
+using pos::cashierFile;
 inline constexpr std::string_view loggedInFile = "\\data\\loggedperson.txt";
 
 // The non-empty lines of a staff file, each split at "#". A missing file, or

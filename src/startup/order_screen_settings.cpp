@@ -13,21 +13,10 @@
 
 namespace startup {
 
-namespace {
-
-// The whole file, or an empty text when it is missing or cannot be read.
-std::string readOrEmpty(std::string_view name) {
-    std::string text;
-    if (pos::fileExists(name)) ui::step([&] { text = pos::readAll(name); });
-    return text;
-}
-
-} // namespace
-
 CashierOnDuty currentCashier() {
     std::optional<std::string> name;
     std::string id;
-    for (const std::string& line : pos::splitLines(readOrEmpty(cashierFile))) {
+    for (const std::string& line : pos::splitLines(pos::readAllOrEmpty(cashierFile))) {
         if (line.empty()) continue;
         std::vector<std::string> parts = pos::split(line, "#");
         if (parts.size() > 1) name = parts[1];
@@ -38,7 +27,7 @@ CashierOnDuty currentCashier() {
 }
 
 std::vector<std::string> readSplitFile(std::string_view name) {
-    return pos::readSettingsForOrderScreen(readOrEmpty(name));
+    return pos::readSettingsForOrderScreen(pos::readAllOrEmpty(name));
 }
 
 const std::string& field(const std::vector<std::string>& fields, int i) {

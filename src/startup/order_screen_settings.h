@@ -4,6 +4,7 @@
 // access that fails the way a missing or unconvertible field must (so that a
 // load statement under ui::step is skipped and its target keeps its value),
 // and the first-run bookkeeping for a missing settings or tax file.
+#include "common/staff_names.h"
 #include "ui/design.h"
 
 #include <set>
@@ -16,7 +17,7 @@ namespace startup {
 // Names of the files the loads read, under the program folder.
 inline constexpr std::string_view taxFile = "\\tax.txt";
 inline constexpr std::string_view settingsFile = "\\allsetting.txt";
-inline constexpr std::string_view cashierFile = "\\data\\curcashier.txt";
+using pos::cashierFile;
 inline constexpr std::string_view dataFolder = "\\data";
 
 // The cashier line of an order screen: "!" and the name, and the id.
