@@ -1,5 +1,6 @@
 #include "staff/employee_list.h"
 
+#include "settings/form_layout.h"
 #include "staff/notice_box.h"
 #include "staff/staff_files.h"
 #include "staff/staff_screens.h"
@@ -66,7 +67,7 @@ void EmployeeList::Form_Load() {
             ctl("List2").AddItem(r.size() > 1 ? r[1] : std::string());
         });
     }
-    staff::centreOnScreen(*this, listWidth, listHeight);
+    ui::step([&] { settings::formLayout().CenterForm(*this); });
 }
 
 void EmployeeList::Command6_Click() {

@@ -3,6 +3,7 @@
 #include "common/password.h"
 #include "common/shared_state.h"
 #include "order/order_screen.h"
+#include "settings/form_layout.h"
 #include "staff/staff_screens.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
@@ -57,7 +58,7 @@ LoginPrompt::LoginPrompt() : ui::Form("frmLogin", promptDesign()) {
 void LoginPrompt::Form_Load() {
     screen_.reset();
     request_.clear();
-    staff::centreOnScreen(*this, promptWidth, promptHeight);
+    ui::step([&] { settings::formLayout().CenterForm(*this); });
 }
 
 void LoginPrompt::open(const std::string& screen, const std::string& request) {

@@ -1,9 +1,11 @@
 #include "staff/notice_box.h"
 
+#include "settings/form_layout.h"
 #include "staff/staff_screens.h"
 #include "staff/time_clock.h"
 
 #include "ui/runtime.h"
+#include "ui/steps.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ NoticeBox::NoticeBox() : ui::Form("alertbigbox", noticeDesign()) {
 
 void NoticeBox::Form_Load() {
     // In the middle of the screen, above whatever it reports on.
-    staff::centreOnScreen(*this, boxWidth, boxHeight);
+    ui::step([&] { settings::formLayout().CenterForm(*this); });
 }
 
 void NoticeBox::showNotice() {

@@ -1,19 +1,11 @@
 #include "staff/staff_screens.h"
 
-#include "ui/runtime.h"
 #include "ui/steps.h"
 
 namespace staff {
 
 ui::ControlDesign cmd(const char* name, const char* caption, ui::Rect r, double pt) {
     return ui::button(name, caption, r).font("Arial", pt, true);
-}
-
-void centreOnScreen(ui::Form& window, int width, int height) {
-    ui::step([&] {
-        ui::Screen& s = ui::rt().screen();
-        window.Move((s.widthTwips() - width) / 2, (s.heightTwips() - height) / 2, width, height);
-    });
 }
 
 void addDigitPad(std::vector<ui::ControlDesign>& c, const DigitPadPlace& at, int& tab) {

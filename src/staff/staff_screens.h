@@ -16,10 +16,6 @@ namespace staff {
 // Buttons of the staff screens: bold Arial.
 ui::ControlDesign cmd(const char* name, const char* caption, ui::Rect r, double pt = 14);
 
-// Moves the window to the middle of the screen at its designed size; a
-// failure is passed over.
-void centreOnScreen(ui::Form& window, int width, int height);
-
 // The number pad: 7 8 9 / 4 5 6 / 1 2 3, then 0 and a wide Clear under the
 // first two columns; each digit goes to the end of the screen's entry box.
 // Where the pad stands: its first key, and the pitch of the columns and rows.

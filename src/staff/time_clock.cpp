@@ -1,5 +1,6 @@
 #include "staff/time_clock.h"
 
+#include "settings/form_layout.h"
 #include "staff/employee_list.h"
 #include "staff/notice_box.h"
 #include "staff/staff_files.h"
@@ -103,7 +104,7 @@ void TimeClock::Form_Load() {
         ctl("lblcurcashier_id").setCaption(std::string(pos::defaultCashierId));
     }
 
-    staff::centreOnScreen(*this, clockWidth, clockHeight);
+    ui::step([&] { settings::formLayout().CenterForm(*this); });
 }
 
 void TimeClock::Form_Activate() {
