@@ -1,6 +1,48 @@
 #include "common/shared_state.h"
 
+#include "common/errors.h"
+#include "common/numbers.h"
+
+#include <utility>
+
 namespace pos {
+
+namespace {
+
+// The globals by name: one table serves reading and assigning.
+constexpr std::pair<std::string_view, std::string SharedState::*> texts[] = {
+    {"callingform", &SharedState::callingform},
+    {"todayfilepath", &SharedState::todayfilepath},
+    {"ticketnumber", &SharedState::ticketnumber},
+    {"closetime", &SharedState::closetime},
+    {"adminpassword", &SharedState::adminpassword},
+    {"askpassword", &SharedState::askpassword},
+    {"gratuitypercent", &SharedState::gratuitypercent},
+    {"gratuityover", &SharedState::gratuityover},
+    {"skipordertype", &SharedState::skipordertype},
+    {"printtokitchen", &SharedState::printtokitchen},
+    {"kitchenprinter", &SharedState::kitchenprinter},
+    {"dailyreportonly", &SharedState::dailyreportonly},
+    {"autokitchenticket", &SharedState::autokitchenticket},
+    {"pressedlabelcolor", &SharedState::pressedlabelcolor},
+    {"autoprintreceipt", &SharedState::autoprintreceipt},
+    {"logoimagepath", &SharedState::logoimagepath},
+    {"inactivitylogin", &SharedState::inactivitylogin},
+};
+
+constexpr std::pair<std::string_view, std::vector<std::string> SharedState::*> lists[] = {
+    {"settingvalues", &SharedState::settingvalues},
+    {"taxvalues", &SharedState::taxvalues},
+    {"buttoncolors", &SharedState::buttoncolors},
+    {"settingcopies", &SharedState::settingcopies},
+};
+
+const std::string& oneText(const Value& v) {
+    if (auto text = std::get_if<std::string>(&v)) return *text;
+    typeMismatch();
+}
+
+} // namespace
 
 SharedState& shared() {
     static SharedState state;
@@ -12,37 +54,33 @@ void resetSharedState() {
 }
 
 std::optional<Value> SharedState::lookup(std::string_view name) const {
-    const std::pair<std::string_view, const std::string*> texts[] = {
-        {"callingform", &callingform},
-        {"todayfilepath", &todayfilepath},
-        {"ticketnumber", &ticketnumber},
-        {"closetime", &closetime},
-        {"adminpassword", &adminpassword},
-        {"askpassword", &askpassword},
-        {"gratuitypercent", &gratuitypercent},
-        {"gratuityover", &gratuityover},
-        {"skipordertype", &skipordertype},
-        {"printtokitchen", &printtokitchen},
-        {"kitchenprinter", &kitchenprinter},
-        {"dailyreportonly", &dailyreportonly},
-        {"autokitchenticket", &autokitchenticket},
-        {"pressedlabelcolor", &pressedlabelcolor},
-        {"autoprintreceipt", &autoprintreceipt},
-        {"logoimagepath", &logoimagepath},
-        {"inactivitylogin", &inactivitylogin},
-    };
-    for (auto& [n, v] : texts)
-        if (n == name) return Value(*v);
-    const std::pair<std::string_view, const std::vector<std::string>*> lists[] = {
-        {"settingvalues", &settingvalues},
-        {"taxvalues", &taxvalues},
-        {"buttoncolors", &buttoncolors},
-        {"settingcopies", &settingcopies},
-    };
-    for (auto& [n, v] : lists)
-        if (n == name) return Value(*v);
+    for (auto& [n, field] : texts)
+        if (n == name) return Value(this->*field);
+    for (auto& [n, field] : lists)
+        if (n == name) return Value(this->*field);
     if (name == "addedtotable") return Value(double(addedtotable));
     return std::nullopt;
+}
+
+bool SharedState::assign(std::string_view name, const Value& v) {
+    for (auto& [n, field] : texts)
+        if (n == name) {
+            this->*field = oneText(v);
+            return true;
+        }
+    for (auto& [n, field] : lists)
+        if (n == name) {
+            if (auto list = std::get_if<std::vector<std::string>>(&v))
+                this->*field = *list;
+            else
+                this->*field = {oneText(v)};
+            return true;
+        }
+    if (name == "addedtotable") {
+        addedtotable = toWholeNumber(oneText(v));
+        return true;
+    }
+    return false;
 }
 
 } // namespace pos

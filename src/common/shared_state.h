@@ -47,6 +47,10 @@ struct SharedState {
 
     // By name, for the scenario runner's `print global NAME`.
     std::optional<Value> lookup(std::string_view name) const;
+    // Sets the global of that name, as `set global NAME ...` does; false when
+    // there is none. A text takes one text, a list one or more, a number a
+    // whole number; any other value throws RuntimeError.
+    bool assign(std::string_view name, const Value& v);
 };
 
 SharedState& shared();

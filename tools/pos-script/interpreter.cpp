@@ -223,57 +223,14 @@ std::string Interpreter::show(const pos::Value& v) {
     return r + "]";
 }
 
-// The shared state offers lookup by name only; assignment names the same
-// fields here.
 void Interpreter::setGlobal(const std::string& name, const pos::Value& v) {
-    pos::SharedState& s = pos::shared();
-    if (!s.lookup(name)) fail("unknown global '" + name + "'");
-    const std::pair<const char*, std::string pos::SharedState::*> texts[] = {
-        {"callingform", &pos::SharedState::callingform},
-        {"todayfilepath", &pos::SharedState::todayfilepath},
-        {"ticketnumber", &pos::SharedState::ticketnumber},
-        {"closetime", &pos::SharedState::closetime},
-        {"adminpassword", &pos::SharedState::adminpassword},
-        {"askpassword", &pos::SharedState::askpassword},
-        {"gratuitypercent", &pos::SharedState::gratuitypercent},
-        {"gratuityover", &pos::SharedState::gratuityover},
-        {"skipordertype", &pos::SharedState::skipordertype},
-        {"printtokitchen", &pos::SharedState::printtokitchen},
-        {"kitchenprinter", &pos::SharedState::kitchenprinter},
-        {"dailyreportonly", &pos::SharedState::dailyreportonly},
-        {"autokitchenticket", &pos::SharedState::autokitchenticket},
-        {"autoprintreceipt", &pos::SharedState::autoprintreceipt},
-        {"logoimagepath", &pos::SharedState::logoimagepath},
-        {"inactivitylogin", &pos::SharedState::inactivitylogin},
-    };
-    const std::pair<const char*, std::vector<std::string> pos::SharedState::*> lists[] = {
-        {"settingvalues", &pos::SharedState::settingvalues},
-        {"taxvalues", &pos::SharedState::taxvalues},
-        {"buttoncolors", &pos::SharedState::buttoncolors},
-        {"settingcopies", &pos::SharedState::settingcopies},
-    };
-    for (auto& [n, field] : texts) {
-        if (name != n) continue;
-        auto text = std::get_if<std::string>(&v);
-        if (!text) fail("global " + name + " takes one value");
-        s.*field = *text;
-        return;
+    bool known = false;
+    try {
+        known = pos::shared().assign(name, v);
+    } catch (const pos::RuntimeError&) {
+        fail("global " + name + " takes one value");
     }
-    for (auto& [n, field] : lists) {
-        if (name != n) continue;
-        if (auto list = std::get_if<std::vector<std::string>>(&v))
-            s.*field = *list;
-        else
-            s.*field = {std::get<std::string>(v)};
-        return;
-    }
-    if (name == "addedtotable") {
-        auto text = std::get_if<std::string>(&v);
-        if (!text) fail("global " + name + " takes one value");
-        s.addedtotable = pos::toWholeNumber(*text);
-        return;
-    }
-    fail("global '" + name + "' cannot be set by the runner");
+    if (!known) fail("unknown global '" + name + "'");
 }
 
 // --- the commands -------------------------------------------------------
