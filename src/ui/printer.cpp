@@ -68,11 +68,4 @@ void Printer::EndDoc() {
     doc_ = PrintedDocument{};
 }
 
-void Printer::KillDoc() {
-    open_ = false;
-    doc_ = PrintedDocument{};
-    CurrentX = 0;
-    CurrentY = 0;
-}
-
 } // namespace ui

@@ -60,9 +60,6 @@ class Printer {
     // Ends the document and hands it over; with nothing printed since the
     // last EndDoc there is no document and nothing happens.
     void EndDoc();
-    // Throws the document away.
-    void KillDoc();
-    bool hasDocument() const { return open_; }
 
   protected:
     virtual double measure(const std::string& text, const PrintFont& font) = 0;
