@@ -1,5 +1,7 @@
 #include "common/staff_names.h"
 
+#include "common/strings.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -11,13 +13,6 @@ namespace {
 bool isControl(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     return u < 0x20 || u == 0x7F;
-}
-
-std::string lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return r;
 }
 
 bool allDigits(std::string_view s) {
@@ -34,7 +29,7 @@ bool isSystemName(std::string_view name) {
     static constexpr std::array<std::string_view, 9> own{"mytodaydata",  "curcashier", "employee",
                                                          "loggedperson", "data_dates", "expense",
                                                          "venders",      "outofstock", "default"};
-    const std::string n = lower(name);
+    const std::string n = lowerCase(name);
     if (std::find(own.begin(), own.end(), n) != own.end()) return true;
     constexpr std::string_view table = "opentablefile";
     if (n.size() > table.size() && n.compare(0, table.size(), table) == 0 &&

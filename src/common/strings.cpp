@@ -1,5 +1,7 @@
 #include "common/strings.h"
 
+#include <cctype>
+
 namespace pos {
 
 std::vector<std::string> split(std::string_view text, std::string_view sep) {
@@ -50,6 +52,13 @@ std::string trim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     size_t last = text.find_last_not_of(' ');
     return std::string(text.substr(first, last - first + 1));
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string r(text);
+    for (char& c : r)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return r;
 }
 
 } // namespace pos

@@ -18,6 +18,9 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep);
 // overlap; replaced text is not scanned again. An empty from changes nothing.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// The text with A to Z as a to z: names compared without regard to case.
+std::string lowerCase(std::string_view text);
+
 // Removes leading and trailing blanks (spaces only, as the forms trim names).
 std::string trim(std::string_view text);
 

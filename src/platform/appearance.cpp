@@ -1,7 +1,8 @@
 #include "platform/appearance.h"
 
+#include "common/strings.h"
+
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace platform {
@@ -44,9 +45,7 @@ QColor toQColor(ui::Colour c, const QPalette& palette) {
 }
 
 QFont toQFont(const ui::Font& f) {
-    std::string name = f.name;
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char ch) { return char(std::tolower(ch)); });
+    std::string name = pos::lowerCase(f.name);
     QFont font;
     if (name.empty() || name == "ms sans serif" || name == "ms shell dlg" || name == "microsoft sans serif") {
         font.setFamily(QStringLiteral("Sans Serif"));

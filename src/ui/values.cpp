@@ -14,13 +14,6 @@ bool iequals(std::string_view a, std::string_view b) {
            });
 }
 
-std::string lowerCase(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        c = char(std::tolower((unsigned char)c));
-    return r;
-}
-
 double valueNumber(const pos::Value& v) {
     if (auto d = std::get_if<double>(&v)) return *d;
     if (auto b = std::get_if<bool>(&v)) return *b ? -1 : 0;

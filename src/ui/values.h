@@ -2,6 +2,7 @@
 // Reading a property or variable value as the type the property wants, the
 // way an assignment from code converts it; and names compared without regard
 // to case, as control, property and variable names are.
+#include "common/strings.h"
 #include "common/value.h"
 
 #include <string>
@@ -10,7 +11,7 @@
 namespace ui {
 
 bool iequals(std::string_view a, std::string_view b);
-std::string lowerCase(std::string_view s);
+using pos::lowerCase;
 
 // A number ("True" is -1, "False" 0); anything else is a type mismatch.
 double valueNumber(const pos::Value& v);
