@@ -1,7 +1,6 @@
 #include "printing/receipts.h"
 
 #include "common/strings.h"
-#include "startup/order_screen_form.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
 
@@ -45,7 +44,7 @@ void printReceipt(const Receipt& receipt) {
     ui::step([&] { printer.EndDoc(); });
 }
 
-void printSaleReceipt(OrderScreenForm& screen) {
+void printSaleReceipt(ui::Form& screen) {
     ui::Control& body = screen.ctl("txtreceipt");
     ui::step(
         [&] { body.setText(body.Text() + "\r\n" + "Order # " + screen.ctl("lblordernumber").Caption()); });

@@ -6,10 +6,10 @@
 //
 // Printing never stops the cashier: a step that fails is skipped, the next
 // one runs, and nothing is shown. Each receipt and ticket is one document.
+#include "ui/form.h"
+
 #include <string>
 #include <vector>
-
-class OrderScreenForm;
 
 namespace printing {
 
@@ -43,7 +43,7 @@ void printReceipt(const Receipt& receipt);
 // print Receipt" is ticked, on `screen` (mainform or main2): "Order # " and
 // the order number are added to the receipt box (on screen too), then the
 // header (lines 0 to 7), the receipt and two lines holding one blank print.
-void printSaleReceipt(OrderScreenForm& screen);
+void printSaleReceipt(ui::Form& screen);
 
 // The lines of a kitchen ticket: "Order # " and "Ticket Numer # ", each with
 // the order number, then every line of the receipt text before its first

@@ -1,6 +1,6 @@
 #include "settings/about_box.h"
 
-#include "settings/form_layout.h"
+#include "ui/form_layout.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
 

@@ -1,6 +1,6 @@
 #include "settings/colorbox.h"
-#include "settings/form_layout.h"
 #include "settings/editsetting.h"
+#include "ui/form_layout.h"
 
 #include "common/numbers.h"
 #include "ui/runtime.h"

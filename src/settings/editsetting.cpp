@@ -1,8 +1,8 @@
 // The settings editor's opening, its save and its buttons.
 #include "settings/editsetting.h"
 #include "settings/colorbox.h"
-#include "settings/form_layout.h"
 #include "settings/printerselection.h"
+#include "ui/form_layout.h"
 
 #include "common/errors.h"
 #include "common/files.h"
@@ -11,6 +11,7 @@
 #include "common/settings_record.h"
 #include "common/shared_state.h"
 #include "common/strings.h"
+#include "ui/form_names.h"
 #include "ui/msgbox.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
@@ -301,8 +302,8 @@ void EditSetting::Command2_Click() {
 }
 
 void EditSetting::Command3_Click() {
-    if (ui::Form* main = ui::rt().formIfBuilt("mainform")) step([&] { main->setEnabled(true); });
-    if (ui::Form* compact = ui::rt().formIfBuilt("main2")) step([&] { compact->setEnabled(true); });
+    if (ui::Form* main = ui::rt().formIfBuilt(forms::mainform)) step([&] { main->setEnabled(true); });
+    if (ui::Form* compact = ui::rt().formIfBuilt(forms::main2)) step([&] { compact->setEnabled(true); });
     Unload();
 }
 
@@ -347,8 +348,8 @@ void EditSetting::Command1reload_Click() {
             explicit Saving(bool& f) : flag(f) { flag = true; }
             ~Saving() { flag = false; }
         } saving(saving_);
-        ui::Form* main = ui::rt().formIfBuilt("mainform");
-        ui::Form* compact = ui::rt().formIfBuilt("main2");
+        ui::Form* main = ui::rt().formIfBuilt(forms::mainform);
+        ui::Form* compact = ui::rt().formIfBuilt(forms::main2);
         step([&] {
             if (main) main->setEnabled(true);
         });
@@ -456,6 +457,6 @@ void EditSetting::Form_QueryUnload(int& cancel, int mode) {
 // Whenever the editor closes, the main and compact screens are enabled;
 // touching the compact screen loads it, hidden, when it is not open.
 void EditSetting::Form_Unload(int& /*cancel*/) {
-    if (ui::Form* main = ui::rt().formIfBuilt("mainform")) step([&] { main->setEnabled(true); });
-    if (ui::Form* compact = ui::rt().formIfBuilt("main2")) step([&] { compact->setEnabled(true); });
+    if (ui::Form* main = ui::rt().formIfBuilt(forms::mainform)) step([&] { main->setEnabled(true); });
+    if (ui::Form* compact = ui::rt().formIfBuilt(forms::main2)) step([&] { compact->setEnabled(true); });
 }

@@ -2,9 +2,10 @@
 
 #include "common/password.h"
 #include "common/shared_state.h"
-#include "order/order_screen.h"
-#include "settings/form_layout.h"
+#include "sale/order_screen.h"
 #include "staff/staff_screens.h"
+#include "ui/form_layout.h"
+#include "ui/form_names.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
 
@@ -51,6 +52,7 @@ LoginPrompt::LoginPrompt() : ui::Form("frmLogin", promptDesign()) {
     handle("Command4", ui::Event::Click, [this] { Command4_Click(); });
     handle("Command1", ui::Event::Click, [this] { Command1_Click(); });
     handle("lbltrueorfalse", ui::Event::Change, [this] { takeRequest(); });
+    procedure("takeRequest", [this] { takeRequest(); });
     for (const staff::DigitKey& key : staff::digitKeys)
         handle(key.button, ui::Event::Click, [this, &key] { staff::typeDigit(ctl("Text3"), key.digit); });
 }
@@ -59,14 +61,6 @@ void LoginPrompt::Form_Load() {
     screen_.reset();
     request_.clear();
     ui::step([&] { settings::formLayout().CenterForm(*this); });
-}
-
-void LoginPrompt::open(const std::string& screen, const std::string& request) {
-    Show();
-    pos::shared().callingform = screen;
-    ctl("lbltrueorfalse").setCaption(request);
-    // The same word again does not change the label; the screen may have.
-    takeRequest();
 }
 
 void LoginPrompt::takeRequest() {
@@ -100,11 +94,11 @@ void LoginPrompt::perform(const std::string& screen) {
         // Exactly what the screen's own Void does.
         if (OrderScreen* s = orderScreen(screen)) s->voidOrder();
     } else if (request_ == "allreport") {
-        showIfBuilt(main ? "Form2big" : "Form2");
+        showIfBuilt(main ? forms::Form2big : forms::Form2);
     } else if (request_ == "edit") {
         // The editor belongs to the main screen whichever screen asked.
-        showIfBuilt("editsetting", ui::rt().formIfBuilt("mainform"));
+        showIfBuilt(forms::editsetting, ui::rt().formIfBuilt(forms::mainform));
     } else if (request_ == "onereport") {
-        showIfBuilt(main ? "onedayreportbig" : "onedayreport");
+        showIfBuilt(main ? forms::onedayreportbig : forms::onedayreport);
     }
 }

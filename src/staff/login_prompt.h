@@ -18,12 +18,6 @@ class LoginPrompt : public ui::Form {
   public:
     LoginPrompt();
 
-    // Opens the prompt for `screen` with `request`, as an opener does: shows
-    // it (modeless, without owner), writes `callingform` and the request
-    // word. An open prompt comes forward and takes the new request; its
-    // entry and message stay.
-    void open(const std::string& screen, const std::string& request);
-
     static constexpr const char* wrongPasswordMessage = "Wrong password, try again";
 
   protected:

@@ -1,8 +1,8 @@
 #include "staff/notice_box.h"
 
-#include "settings/form_layout.h"
 #include "staff/staff_screens.h"
 #include "staff/time_clock.h"
+#include "ui/form_layout.h"
 
 #include "ui/runtime.h"
 #include "ui/steps.h"

@@ -1,10 +1,10 @@
 #include "staff/time_clock.h"
 
-#include "settings/form_layout.h"
 #include "staff/employee_list.h"
 #include "staff/notice_box.h"
 #include "staff/staff_files.h"
 #include "staff/staff_screens.h"
+#include "ui/form_layout.h"
 
 #include "common/files.h"
 #include "common/shared_state.h"

@@ -16,6 +16,33 @@ std::string handlerKey(std::string_view control, Event e) {
     return lowerCase(control) + "#" + std::to_string(int(e));
 }
 
+// The events a control of each kind raises.
+bool raises(Kind kind, Event e) {
+    const bool mouse =
+        e == Event::Click || e == Event::DblClick || e == Event::MouseDown || e == Event::MouseUp;
+    const bool keys = e == Event::KeyPress || e == Event::KeyDown || e == Event::KeyUp;
+    const bool focus = e == Event::GotFocus || e == Event::LostFocus;
+    switch (kind) {
+    case Kind::Timer:
+        return e == Event::Timer;
+    case Kind::Label:
+        return mouse || e == Event::Change;
+    case Kind::Frame:
+    case Kind::Image:
+        return mouse;
+    case Kind::TextBox:
+    case Kind::ComboBox:
+    case Kind::PictureBox:
+        return mouse || keys || focus || e == Event::Change;
+    case Kind::Button:
+    case Kind::ListBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+        return mouse || keys || focus;
+    }
+    return false;
+}
+
 } // namespace
 
 struct Form::Live {
@@ -331,10 +358,20 @@ void Form::set(std::string_view p, const pos::Value& v) {
 }
 
 void Form::handle(std::string control, Event e, std::function<void()> fn) {
-    handlers_[handlerKey(control, e)] = [fn = std::move(fn)](EventArgs&) { fn(); };
+    handle(std::move(control), e, Handler([fn = std::move(fn)](EventArgs&) { fn(); }));
 }
 
+// A handler bound to a name the design lacks, or to an event its control
+// never raises, would be silently dead: the form refuses to be built.
 void Form::handle(std::string control, Event e, Handler fn) {
+    const auto& controls = design_->controls;
+    auto it = std::find_if(controls.begin(), controls.end(),
+                           [&](const ControlDesign& d) { return iequals(d.name, control); });
+    if (it == controls.end())
+        throw std::logic_error(name_ + ": a handler is bound to " + control +
+                               ", which the design does not have");
+    if (!raises(it->kind, e))
+        throw std::logic_error(name_ + ": a handler is bound to an event that " + control + " never raises");
     handlers_[handlerKey(control, e)] = std::move(fn);
 }
 

@@ -1,6 +1,6 @@
 // Receipts, kitchen tickets and the one-space page on the recording printer
 // (27 characters of Consolas 8 are 2592 twips on a page 4320 twips wide).
-#include "printing/day_close.h"
+#include "order_screen/day_close.h"
 #include "printing/receipts.h"
 
 #include "support/headless.h"
@@ -147,7 +147,7 @@ TEST(DayCloseDue, ByTheClosingTimeOrTheChangeOfDate) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(
-            printing::closeIsDue(c.honoursClosingTime, c.closetime, {c.clock, "1/16/2026", c.businessdate}),
+            screen::closeIsDue(c.honoursClosingTime, c.closetime, {c.clock, "1/16/2026", c.businessdate}),
             c.due)
             << c.honoursClosingTime << " '" << c.closetime << "' " << c.clock << " " << c.businessdate;
 }

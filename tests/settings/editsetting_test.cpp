@@ -1,8 +1,8 @@
 // The settings editor's save: the canonical record of a first run, where the
 // manager password goes (only ever as a hash), the saves it refuses, and the
 // save from an editor that the main screen owns.
+#include "order_screen/mainform.h"
 #include "settings/editsetting.h"
-#include "startup/mainform.h"
 
 #include "common/default_texts.h"
 #include "common/files.h"

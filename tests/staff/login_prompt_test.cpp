@@ -3,6 +3,7 @@
 
 #include "common/files.h"
 #include "common/shared_state.h"
+#include "sale/order_screen.h"
 #include "support/headless.h"
 #include "ui/runtime.h"
 #include "ui/user.h"
@@ -32,8 +33,8 @@ class PasswordPrompt : public ::testing::Test {
 };
 
 TEST_F(PasswordPrompt, ReopenedWithTheSameWordForAnotherScreenActsForThatScreen) {
-    frmLogin().open("mainform", "void");
-    frmLogin().open("main2", "void");
+    openPasswordPrompt("mainform", "void");
+    openPasswordPrompt("main2", "void");
     go("42");
     EXPECT_FALSE(frmLogin().loaded());
     EXPECT_EQ(screen("main2").ctl("Label42").Caption(), "1");
@@ -41,7 +42,7 @@ TEST_F(PasswordPrompt, ReopenedWithTheSameWordForAnotherScreenActsForThatScreen)
 }
 
 TEST_F(PasswordPrompt, EditAskedFromTheCompactScreenOpensTheEditorOwnedByTheMainScreen) {
-    frmLogin().open("main2", "edit");
+    openPasswordPrompt("main2", "edit");
     go("42");
     ui::Form& editor = ui::rt().form("editsetting");
     ASSERT_TRUE(editor.loaded());

@@ -1,0 +1,35 @@
+#include "order_screen/day_close.h"
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "ui/form_names.h"
+#include "ui/runtime.h"
+
+namespace screen {
+
+bool closingTimeSet(const std::string& closetime) {
+    if (closetime.empty() || closetime == "manual") return false;
+    return !(pos::isNumber(closetime) && pos::toNumber(closetime) == 0);
+}
+
+bool closeIsDue(bool honoursClosingTime, const std::string& closetime, const ClockReading& now) {
+    if (honoursClosingTime) {
+        if (closetime == "manual") return false;
+        if (closingTimeSet(closetime)) return now.clock == closetime;
+    }
+    return now.businessdate != now.today;
+}
+
+bool closeTheDay() {
+    ui::Form* report = ui::rt().formIfBuilt(forms::onedayreport);
+    if (!report) return true;
+    try {
+        if (!report->loaded()) report->Load();
+        report->call("dodailyreport_t");
+        return true;
+    } catch (const pos::RuntimeError&) {
+        return false;
+    }
+}
+
+} // namespace screen

@@ -1,0 +1,175 @@
+// The order screens' receipts, kitchen ticket, clear buttons, counters,
+// clock, screen switching and exit, each screen by its own rules
+// (printing/screen_rules.h).
+#include "common/dates.h"
+#include "common/shared_state.h"
+#include "order_screen/day_close.h"
+#include "order_screen/order_screen_form.h"
+#include "order_screen/program_exit.h"
+#include "order_screen/screen_rules.h"
+#include "printing/receipts.h"
+#include "ui/form_names.h"
+#include "ui/msgbox.h"
+#include "ui/runtime.h"
+#include "ui/steps.h"
+
+using screen::ScreenKind;
+using screen::ScreenRules;
+using ui::Event;
+
+namespace {
+
+constexpr const char* kitchenOffMessage =
+    "To print to kichen please go to edit menu and check print to kichen box and select kichen printer set "
+    "and save";
+
+// --- Receipts ---------------------------------------------------------------
+
+// The receipt beside its print buttons; "Delete Item" waits for the next
+// order.
+void showReceiptPanel(OrderScreenForm& screen, const ScreenRules& rules, const char* hidden) {
+    for (const char* box : {"txtreceipt", "Text5", "txtreporttop"})
+        screen.ctl(box).setVisible(true);
+    for (const char* button : rules.panelButtons)
+        screen.ctl(button).setVisible(true);
+    if (hidden) screen.ctl(hidden).setVisible(false);
+    screen.ctl("Command39").setEnabled(false);
+}
+
+// The receipt as it stands on the screen now; a copy ends with the day's
+// order number, the ring counter.
+printing::Receipt receiptOnScreen(OrderScreenForm& screen, const ScreenRules& rules, screen::Closing closing,
+                                  bool copy) {
+    return {screen.ctl("txtreporttop").Text(), rules.headerLimit, screen.ctl("txtreceipt").Text(),
+            screen::closingLines(closing), copy ? "Order number " + screen.ctl("Label33").Caption() : ""};
+}
+
+// A print button: the panel, the receipt at once, and for a two-copy button
+// its timer armed (arming an armed timer adds no second copy).
+void printButton_Click(OrderScreenForm& screen, const ScreenRules& rules, const screen::PrintButton& button) {
+    showReceiptPanel(screen, rules, button.hides);
+    printing::printReceipt(receiptOnScreen(screen, rules, button.closing, false));
+    if (button.copyTimer) screen.ctl(button.copyTimer).setEnabled(true);
+}
+
+// The second copy, two seconds after its button, as the screen stands then.
+void copyTimer_Timer(OrderScreenForm& screen, const ScreenRules& rules, const screen::CopyTimer& timer) {
+    printing::printReceipt(receiptOnScreen(screen, rules, timer.mark, true));
+    screen.ctl(timer.timer).setEnabled(false);
+}
+
+// "Print to Kitchen".
+void kitchenTicket_Click(OrderScreenForm& screen, const ScreenRules& rules) {
+    showReceiptPanel(screen, rules, nullptr);
+    const pos::SharedState& settings = pos::shared();
+    if (settings.printtokitchen == "0" || settings.printtokitchen.empty()) {
+        ui::MsgBox(kitchenOffMessage);
+        return;
+    }
+    printing::printKitchenTicket(screen.ctl("lblordernumber").Caption(), screen.ctl("txtreceipt").Text(),
+                                 settings.kitchenprinter);
+}
+
+// --- Clock and day close -----------------------------------------------------
+
+// Every 6 seconds: the clock, and the day close when it is due. The counters
+// go back to "0" once per close; the business date moves on only once the
+// close has succeeded, and a failed close is tried again at the next tick.
+void clock_Timer(OrderScreenForm& screen, const ScreenRules& rules, bool& closePending) {
+    const pos::DateTime now = ui::rt().clock().now();
+    ui::Control& clock = screen.ctl("Label43");
+    ui::step([&] { clock.setCaption(rules.compactClock ? pos::receiptTime(now) : pos::clockTime(now)); });
+    if (!closePending) {
+        const screen::ClockReading reading{clock.Caption(), pos::shortDate(now), screen.businessdate};
+        if (!screen::closeIsDue(!rules.compactClock, pos::shared().closetime, reading)) return;
+        for (const char* counter : rules.dayCounters)
+            ui::step([&] { screen.ctl(counter).setCaption("0"); });
+    }
+    closePending = !screen::closeTheDay();
+    if (closePending) {
+        // The close may have stopped the clock before failing.
+        ui::step([&] { screen.ctl("Timer4").setEnabled(true); });
+        return;
+    }
+    screen.businessdate = pos::shortDate(ui::rt().clock().now());
+}
+
+// --- Screen switching -----------------------------------------------------------
+
+void show(const char* form, ui::Form* owner = nullptr) {
+    if (ui::Form* f = ui::rt().formIfBuilt(form)) f->Show(owner);
+}
+
+// "Discounts": the discount dialog, owned by the screen, told which screen
+// it adds to.
+void discounts_Click(OrderScreenForm& screen) {
+    ui::Form* dialog = ui::rt().formIfBuilt(forms::discountDialog);
+    if (!dialog) return;
+    dialog->Show(&screen);
+    pos::shared().callingform = screen.name();
+}
+
+// "Expense/Venders" of the compact screen: the small expense book, which
+// holds the screen until it closes.
+void compactExpenses_Click(OrderScreenForm& screen) {
+    ui::Form* book = ui::rt().formIfBuilt(forms::Form4);
+    if (!book) return;
+    book->Show(&screen);
+    screen.setEnabled(false);
+}
+
+} // namespace
+
+void OrderScreenForm::bindScreenControl() {
+    const ScreenRules& rules = screen::screenRules(name());
+
+    for (const screen::PrintButton& button : rules.printButtons)
+        handle(button.button, Event::Click,
+               [this, &rules, &button] { printButton_Click(*this, rules, button); });
+    for (const screen::CopyTimer& timer : rules.copyTimers)
+        handle(timer.timer, Event::Timer, [this, &rules, &timer] { copyTimer_Timer(*this, rules, timer); });
+    if (rules.kitchenTicket)
+        handle("Command7", Event::Click, [this, &rules] { kitchenTicket_Click(*this, rules); });
+
+    handle("Command3", Event::Click, [this] { Command3_Click(); });
+    for (const char* pressHere : {"Command6", "Command97", "Command99"})
+        handle(pressHere, Event::Click, [this] { ctl("Command3").setValue(1); });
+    // "Reset Counter" (hidden on every screen).
+    handle("Command13", Event::Click, [this] { ctl("Label33").setCaption("0"); });
+    if (rules.mirrorsRingCounter)
+        handle("Label33", Event::Change,
+               [this] { ctl("lblticketnumber2").setCaption(ctl("Label33").Caption()); });
+
+    handle("Timer4", Event::Timer, [this, &rules] { clock_Timer(*this, rules, dayClosePending_); });
+
+    handle("Command37", Event::Click, [] { show(forms::refundScreen); });
+    switch (rules.kind) {
+    case ScreenKind::Main:
+        handle("Command93", Event::Click, [] { show(forms::Form4big); });
+        handle("Command116", Event::Click, [] { show(forms::kitchenDisplay); });
+        handle("Command117", Event::Click, [this] { discounts_Click(*this); });
+        handle("Command100", Event::Click, [] { show(forms::main2); });
+        handle("Command102", Event::Click, [] { show(forms::main2big); });
+        handle("Command27", Event::Click, [] { screen::exitProgram(); });
+        break;
+    case ScreenKind::Compact:
+        handle("Command93", Event::Click, [this] { compactExpenses_Click(*this); });
+        handle("Command117", Event::Click, [this] { discounts_Click(*this); });
+        // The compact screen stays loaded behind the main one.
+        handle("Command27", Event::Click, [] { show(forms::mainform); });
+        break;
+    case ScreenKind::Retail:
+        handle("Command93", Event::Click, [] { show(forms::Form4); });
+        handle("Command27", Event::Click, [this] { Unload(); });
+        break;
+    }
+}
+
+// Whichever order screen closes takes these windows with it, as it would its
+// own windows: the settings editor, which closes the order screens in the
+// middle of its save, then stays to finish the save and closes itself.
+void OrderScreenForm::Form_Unload(int& /*cancel*/) {
+    screen::closeForms({forms::Dialog1, forms::Dialog2, forms::Form2, forms::aboutBox, forms::Form4,
+                        forms::refundScreen, forms::editsetting, forms::onedayreport},
+                       ui::vbFormOwner);
+}

@@ -1,0 +1,199 @@
+#pragma once
+// What the three order screens (main, compact and retail) hold and do alike:
+// the rate for the next item, the business date, the order in progress, the
+// menu tables and receipt texts their loads fill, the clearing of an order,
+// and the buttons that open the shared screens (editor, time clock, password
+// prompt, about box, daily report).
+#include "order_screen/order_entry.h"
+#include "order_screen/order_screen_settings.h"
+#include "sale/keypad.h"
+#include "sale/order_lines.h"
+#include "sale/order_screen.h"
+#include "sale/payment.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+// How a screen's openers differ from the others'.
+struct OpenerRules {
+    // The daily report window that "Report" opens.
+    const char* dailyReport;
+    // Whether "Report" and "Void" ask for the manager password when the
+    // settings say so ("Edit menu" always does then).
+    bool passwordForReportAndVoid;
+};
+
+class OrderScreenForm : public OrderScreen {
+  public:
+    // Binds the openers; exposes the shared variables, the top-menu prices
+    // from firstLabelPrice to lastLabelPrice.
+    OrderScreenForm(std::string name, const ui::FormDesign& design, OpenerRules rules, int firstLabelPrice,
+                    int lastLabelPrice);
+
+    // Empties the order in progress and returns the screen to ringing: the
+    // order lines, totals, entry boxes and receipt go, the clear and print
+    // buttons hide, the pay and add buttons wait for an item. The order
+    // number, order type, counters and cashier stay.
+    void clearmeall() override;
+    // One more void on the counter, then the order is cleared.
+    void voidOrder() override;
+
+    // The rate for the next item.
+    double currenttax = 0;
+    // Today's short date at the load; the clock timer closes the day by it.
+    std::string businessdate;
+    // The order in progress: tax so far and the sale-record text.
+    double taxholder = 0;
+    std::string stufftowritetofile;
+
+    // Menu tables, indexed from 1 (element 0 is unused).
+    std::array<double, 20> labelprice{};
+    std::array<std::string, 41> sideorder;
+    std::array<double, 41> sideorderprice{};
+    std::array<std::string, 41> drinkname;
+    std::array<std::string, 41> drinkprice;
+    std::array<std::string, 41> special;
+    std::array<std::string, 41> specialprice;
+
+    // Receipt header and footer (the phone line is each screen's own);
+    // thankyoumsg[1] is `thankyoumsg`, [2] to [8] are `thankyoumsg2` to
+    // `thankyoumsg8`.
+    std::string bussname;
+    std::string bussaddress;
+    std::string citystatezipcode;
+    std::array<std::string, 9> thankyoumsg;
+
+  protected:
+    // The openers (bound to their buttons by the constructor).
+    void Command1_Click();   // "Report"
+    void Command8_Click();   // "Edit menu"
+    void Command94_Click();  // "About"
+    void Command98_Click();  // "Void"
+    void Command101_Click(); // "Log-in Cashier" / "Log-in"
+
+    // A first-run save reloads the screen from inside its own load; the
+    // nested load shares this bookkeeping.
+    screen::FirstRun firstRun_;
+
+  private:
+    // Shows the manager password prompt for this screen with the request.
+    void askManagerPassword(const char* request);
+
+    OpenerRules rules_;
+
+    // Order entry: typed items, the keypad, menu pads and presets
+    // (src/order/order_entry.cpp, order_entry_menus.cpp; Command3_Click in
+    // src/printing/order_screen_clearing.cpp).
+  public:
+    // Adds the item standing in the entry boxes, if a price is typed.
+    void btnadd_Click();
+    // The number of the last "Misc" line of the order.
+    int misccounter = 0;
+    // The menu prices as the settings record writes them, beside the numbers
+    // read from them: a price written with a point rings up as written.
+    std::array<std::string, 20> labelpricetext;
+    std::array<std::string, 41> sideorderpricetext;
+
+  protected:
+    // Binds the item entry, menu pads and presets by the screen's rules;
+    // `savedRate` is the rate every add puts back (the main screen's).
+    void bindOrderEntry(const order::EntryRules& rules, double* savedRate = nullptr);
+    // A screen that loads starts with no keypad target and Misc numbering
+    // from 1.
+    void startOrderEntry();
+    // One line of `name` at `price` (read by the cents rule), after any item
+    // still typed in the entry boxes.
+    void AddOrderLine(double price, const std::string& name, order::LineKind kind = order::LineKind::Item);
+    // "Clear/  Start Over": clearing, and the order number and the receipt
+    // print button go too.
+    void Command3_Click();
+
+    order::OrderLines lines{*this, taxholder, stufftowritetofile, misccounter};
+    order::Keypad keypad{*this};
+    // The amount of the last AddOrderLine by the cents rule.
+    std::string pricetext;
+
+  private:
+    void txtprice_KeyPress(int key);
+    void btnadd2_Click();
+    void cmdnotax_Click();
+    void Command12_Click();
+    void Command39_Click();
+    void txtdiscount_LostFocus();
+    void priceBoxChanged();
+    void priceDisplayChanged();
+    // The main screen puts the saved rate back after every add and key.
+    void rateStep();
+    void SetItemTax(int index);
+    void addOrderLineAt(std::optional<double> amount, const std::string& name, order::LineKind kind);
+    void focus(const char* control);
+    void runClick(const char* button);
+
+    // Menu pads (order_entry_menus.cpp): item k of each table, the top-menu
+    // label at position j.
+    void specialButton_Click(int k);
+    void drinkButton_Click(int k);
+    void sideOrderButton_Click(int k);
+    void topLabel_MouseDown(int j);
+    void topLabel_Click(int j);
+    void priceLabel_Click(int j);
+    // The specials and drinks openers: label j shows its picker.
+    void pickerOpener_Click(int j, const order::Picker& picker);
+    void sideMore_Click();
+    void preset_Click(const order::Preset& preset);
+    void bindMenuPads();
+
+    order::EntryRules entry_;
+    double* savedRate_ = nullptr;
+
+    // Screen control: receipts, kitchen ticket, clearing, void, counters,
+    // clock, screen switching and exit (src/printing/order_screen_*.cpp;
+    // Command3_Click, declared above, in order_screen_clearing.cpp).
+  protected:
+    // Closes the windows that belong with the order screens.
+    void Form_Unload(int& cancel) override;
+
+  private:
+    // Binds the handlers of screen control by the screen's own rules.
+    void bindScreenControl();
+    // The clearing; `startOver` also empties the order number and hides
+    // "Print Receipt" (Command3).
+    void clearOrder(bool startOver);
+    // A day close that failed is tried again at the next clock tick.
+    bool dayClosePending_ = false;
+
+    // Payment: Cash, Credit, "Online Paid", "No sale" and the tender box
+    // (src/order/payment_buttons.cpp; the tender step in src/order/payment.cpp).
+  public:
+    // What the payment keeps of the order in progress; clearing the order
+    // forgets it.
+    order::OrderPayment orderPayment;
+
+  protected:
+    // Binds the payment by the screen's rules; `phoneline` is line 4 of its
+    // receipt header (the main screen's phone number), none when nullptr.
+    void bindPayment(const order::PaymentRules& rules, const std::string* phoneline = nullptr);
+
+  private:
+    void cmdcash_Click();
+    void cmdcredit_Click();
+    void Command115_Click();
+    void Command36_Click();
+    void txtamounttend_KeyPress(int key);
+    void txtamounttend_Change();
+    order::Tender payWith(bool credit);
+    order::Tender payOnRetailScreen(bool credit);
+    bool askOrderType(const char* word);
+    void correctTicketCounter();
+    void tenderFromPriceKeypad();
+    void addPaymentLines(bool credit);
+    order::Tender tenderMarked(bool credit);
+    void showPaidSale();
+    void afterSale();
+    order::ReceiptTexts receiptTexts() const;
+
+    order::PaymentRules payment_;
+    const std::string* phoneline_ = nullptr;
+    order::TenderStep tenderStep_{*this, taxholder, stufftowritetofile, orderPayment, payment_};
+};

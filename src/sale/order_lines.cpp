@@ -1,0 +1,330 @@
+#include "sale/order_lines.h"
+
+#include "common/errors.h"
+#include "common/money.h"
+#include "common/numbers.h"
+#include "sale/order_text.h"
+#include "sale/pricing.h"
+#include "ui/msgbox.h"
+#include "ui/steps.h"
+
+#include <array>
+#include <climits>
+#include <tuple>
+#include <vector>
+
+namespace order {
+
+namespace {
+
+constexpr size_t nameColumns = 20;
+
+// The four parallel lists of the order.
+constexpr std::array<const char*, 4> orderLists = {"List1", "List3", "lsttaxholder", "lstdiscount"};
+
+// Runs fn on the control when the screen has it.
+template <class F> void ifPresent(ui::Form& screen, const char* name, F&& fn) {
+    if (screen.hasControl(name)) fn(screen.ctl(name));
+}
+
+void enable(ui::Form& screen, std::initializer_list<const char*> names, bool on) {
+    for (const char* name : names)
+        ifPresent(screen, name, [&](ui::Control& b) { b.setEnabled(on); });
+}
+
+// The rate of a row as its plain number, or the row as it stands when it
+// holds none.
+std::string plainRate(const std::string& text) {
+    return pos::isNumber(text) ? pos::plainNumber(pos::toNumber(text)) : text;
+}
+
+} // namespace
+
+OrderLines::OrderLines(ui::Form& screen, double& taxholder, std::string& stufftowritetofile, int& misccounter)
+    : screen_(screen), taxholder_(taxholder), stuff_(stufftowritetofile), misccounter_(misccounter) {}
+
+bool OrderLines::addTypedItem(double rate) {
+    ui::Control& priceBox = c("txtprice");
+    ui::Control& display = c("Text1");
+    ui::Control& nameBox = c("txtitemname");
+    ui::Control& due = c("lbltotamountleft");
+    ui::Control& holder = c("txtdicountholder");
+
+    const std::string shown = display.Text();
+    if (shown.empty() || shown == "0") {
+        priceBox.setText("");
+        return false;
+    }
+    if (!pos::isNumber(shown)) return false;
+    if (!due.Caption().empty() && !pos::isNumber(due.Caption())) return false;
+
+    // The display shows its own text again once it is the price box's.
+    priceBox.setText(shown);
+    std::string priceText = priceBox.Text();
+    if (!pos::isNumber(priceText)) return false;
+
+    // Every figure first, so that nothing is half added.
+    double percent = discountPercent(c("txtdiscount").Text());
+    double off = 0, price = 0, tax = 0;
+    std::string holderText, dueText;
+    try {
+        double undiscounted = pos::toNumber(priceText);
+        if (percent != 0) {
+            off = discountFraction(percent) * undiscounted;
+            holderText = pos::moneyText(off + pos::leadingNumber(holder.Text()));
+        }
+        // The line's price in the lists and the sale record, two decimals
+        // as the receipt shows it ("12.5" typed is 12.50).
+        priceText = pos::moneyText(undiscounted - off);
+        price = pos::toNumber(priceText);
+        std::tie(tax, dueText) = totalsWith(price, rate);
+    } catch (const pos::RuntimeError&) {
+        return false;
+    }
+
+    std::string name = nameBox.Text();
+    if (name.empty()) name = "Misc";
+    if (name.starts_with("Misc")) {
+        if (misccounter_ < INT_MAX) ++misccounter_;
+        name = "Misc " + std::to_string(misccounter_);
+    }
+    nameBox.setText(name);
+    name = nameBox.Text();
+
+    if (percent != 0) {
+        holder.setText(holderText);
+        priceBox.setText(priceText);
+    }
+    if (due.Caption().empty()) due.setCaption("0.00");
+    taxholder_ = tax;
+    due.setCaption(dueText);
+    c("Label4").setCaption("Total:");
+    appendReceipt(receiptLine(name, pos::moneyText(price)));
+    placeRow({name, priceText, pos::plainNumber(rate), pos::moneyText(off)});
+    stuff_ += itemPart(name, priceText);
+    c("lbltotholder").setCaption(due.Caption());
+
+    priceBox.setText("");
+    display.setText("");
+    nameBox.setText("");
+    c("txtamounttend").setText("");
+    return true;
+}
+
+bool OrderLines::addLine(double price, const std::string& name, double rate, LineKind kind) {
+    ui::Control& due = c("lbltotamountleft");
+    ui::Control& holder = c("txtdicountholder");
+    if (!due.Caption().empty() && !pos::isNumber(due.Caption())) return false;
+
+    double percent = discountPercent(c("txtdiscount").Text());
+    double off = 0, linePrice = price, tax = 0;
+    std::string holderText, lineText, dueText;
+    try {
+        if (percent != 0) {
+            off = discountFraction(percent) * pos::roundCents(price);
+            holderText = pos::moneyText(off + pos::leadingNumber(holder.Text()));
+            linePrice = pos::roundCents(price - off);
+        }
+        lineText = pos::moneyText(linePrice);
+        std::tie(tax, dueText) = totalsWith(linePrice, rate);
+    } catch (const pos::RuntimeError&) {
+        return false;
+    }
+
+    if (percent != 0) holder.setText(holderText);
+    placeRow({name, lineText, pos::plainNumber(rate), pos::moneyText(off), kind});
+    const std::string cut = name.substr(0, nameColumns);
+    stuff_ += itemPart(cut, pos::plainNumber(linePrice), kind == LineKind::Cashier);
+    appendReceipt(receiptLine(cut, price == 0 ? "" : lineText));
+    taxholder_ = tax;
+    due.setCaption(dueText);
+    c("lbltotholder").setCaption(due.Caption());
+    return true;
+}
+
+std::pair<double, std::string> OrderLines::totalsWith(double price, double rate) {
+    const std::string shown = c("lbltotamountleft").Caption();
+    const double dueBefore = shown.empty() ? 0 : pos::toNumber(shown);
+    const double tax = pos::roundCents(taxholder_ + price * rate);
+    return {tax, pos::moneyText(dueBefore + price + (tax - taxholder_))};
+}
+
+void OrderLines::placeRow(const Row& row) {
+    const int selected = c("List1").ListIndex();
+    if (selected < 0) return appendRow(row);
+
+    const std::vector<Row> before = rows();
+    clearRows();
+    for (int r = 0; r < int(before.size()); ++r) {
+        appendRow(before[size_t(r)]);
+        if (r == selected) appendRow(row);
+    }
+}
+
+std::vector<OrderLines::Row> OrderLines::rows() {
+    ui::Control& names = c("List1");
+    ui::Control& prices = c("List3");
+    ui::Control& rates = c("lsttaxholder");
+    ui::Control& discounts = c("lstdiscount");
+    std::vector<Row> all;
+    for (int r = 0; r < names.ListCount(); ++r)
+        all.push_back({names.List(r), prices.List(r), plainRate(rates.List(r)), discounts.List(r),
+                       LineKind(names.ItemData(r))});
+    return all;
+}
+
+void OrderLines::appendRow(const Row& row) {
+    ui::Control& names = c("List1");
+    names.AddItem(row.name);
+    names.setItemData(names.NewIndex(), long(row.kind));
+    c("List3").AddItem(row.price);
+    c("lsttaxholder").AddItem(row.rate);
+    c("lstdiscount").AddItem(row.discount);
+}
+
+void OrderLines::clearRows() {
+    for (const char* list : orderLists)
+        c(list).Clear();
+}
+
+OrderLines::Snapshot OrderLines::snapshot() {
+    Snapshot saved{rows(),
+                   {},
+                   c("txtreceipt").Text(),
+                   stuff_,
+                   c("lbltotamountleft").Caption(),
+                   c("lbltotholder").Caption(),
+                   c("txtdicountholder").Text(),
+                   taxholder_,
+                   misccounter_};
+    for (size_t i = 0; i < orderLists.size(); ++i)
+        saved.selected[i] = c(orderLists[i]).ListIndex();
+    return saved;
+}
+
+void OrderLines::restore(const Snapshot& saved) {
+    clearRows();
+    for (const Row& row : saved.rows)
+        appendRow(row);
+    for (size_t i = 0; i < orderLists.size(); ++i)
+        if (saved.selected[i] >= 0) c(orderLists[i]).setListIndex(saved.selected[i]);
+    c("txtreceipt").setText(saved.receipt);
+    stuff_ = saved.stuff;
+    taxholder_ = saved.taxholder;
+    misccounter_ = saved.misccounter;
+    c("txtdicountholder").setText(saved.discountHeld);
+    c("lbltotholder").setCaption(saved.total);
+    c("lbltotamountleft").setCaption(saved.due);
+}
+
+void OrderLines::appendReceipt(const std::string& text) {
+    ui::Control& receipt = c("txtreceipt");
+    receipt.setText(receipt.Text() + text);
+}
+
+bool OrderLines::deleteSelectedLine() {
+    ui::Control& names = c("List1");
+    ui::Control& prices = c("List3");
+    ui::Control& rates = c("lsttaxholder");
+    ui::Control& discounts = c("lstdiscount");
+    ui::Control& due = c("lbltotamountleft");
+    ui::Control& total = c("lbltotholder");
+    ui::Control& holder = c("txtdicountholder");
+
+    // The four lists are parallel: the row selected in the names is the line.
+    int row = names.ListIndex();
+    if (row < 0) {
+        ui::MsgBox("Select item from list to delete", ui::vbOKOnly);
+        return false;
+    }
+    const std::string priceText = prices.List(row);
+    const std::string rateText = rates.List(row);
+    if (!pos::isNumber(priceText) || !pos::isNumber(rateText) || !pos::isNumber(due.Caption())) return false;
+
+    std::string holderText, totalText, dueText;
+    double tax = 0;
+    try {
+        double price = pos::toNumber(priceText);
+        double lineTax = pos::roundCents(price * pos::toNumber(rateText));
+        holderText =
+            pos::moneyText(pos::leadingNumber(holder.Text()) - pos::leadingNumber(discounts.List(row)));
+        // A screen that has not totalled an order yet has no total to reduce.
+        totalText = total.Caption();
+        if (pos::isNumber(totalText)) totalText = pos::moneyText(pos::toNumber(totalText) - price - lineTax);
+        dueText = pos::moneyText(pos::toNumber(due.Caption()) - price - lineTax);
+        tax = pos::roundCents(taxholder_ - lineTax);
+    } catch (const pos::RuntimeError&) {
+        return false;
+    }
+
+    holder.setText(holderText);
+    total.setCaption(totalText);
+    due.setCaption(dueText);
+    names.RemoveItem(row);
+    taxholder_ = tax;
+    for (ui::Control* list : {&prices, &rates, &discounts})
+        if (row < list->ListCount()) list->RemoveItem(row);
+    rebuildTexts();
+    if (names.ListIndex() < 0) ui::step([&] { c("txtprice").SetFocus(); });
+    return true;
+}
+
+void OrderLines::rebuildTexts() {
+    ui::Control& names = c("List1");
+    ui::Control& prices = c("List3");
+    ui::Control& receipt = c("txtreceipt");
+
+    std::string saleText, receiptText;
+    for (int r = 0; r < names.ListCount(); ++r) {
+        const std::string& name = names.List(r);
+        const std::string& price = prices.List(r);
+        bool zero = pos::isNumber(price) && pos::toNumber(price) == 0;
+        saleText += itemPart(name, price, LineKind(names.ItemData(r)) == LineKind::Cashier);
+        receiptText += receiptLine(name, zero ? "" : price);
+    }
+    for (const std::string& tender : partialTenderParts(stuff_))
+        saleText += tender;
+    for (const std::string& line : partialTenderLines(receipt.Text()))
+        receiptText += line;
+    receipt.setText(receiptText);
+    stuff_ = saleText;
+}
+
+void OrderLines::list1Clicked() {
+    int row = c("List1").ListIndex();
+    if (row < 0) return;
+    for (const char* list : {"List3", "lstdiscount", "lsttaxholder"})
+        ui::step([&] { c(list).setListIndex(row); });
+}
+
+void OrderLines::list3Clicked() {
+    int row = c("List3").ListIndex();
+    if (row < 0) return;
+    for (const char* list : {"List1", "lsttaxholder"})
+        ui::step([&] { c(list).setListIndex(row); });
+}
+
+void showAmountDue(ui::Form& screen) {
+    ui::Control& due = screen.ctl("lbltotamountleft");
+    if (pos::isNumber(due.Caption())) due.setCaption(pos::moneyText(pos::toNumber(due.Caption())));
+    const std::string amount = due.Caption();
+    // Nothing to pay while the amount due is not above zero (an order whose
+    // discounts outweigh its items included).
+    const bool owing = pos::isNumber(amount) && pos::toNumber(amount) > 0;
+    if (!owing) enable(screen, {"cmdcash", "cmdcredit", "Command115"}, false);
+    if (owing && screen.ctl("Label4").Caption() == "Total:")
+        enable(screen, {"cmdcash", "cmdcredit", "Command115"}, true);
+    enable(screen, {"Command36"}, amount == "0.00");
+}
+
+void showTotalLabel(ui::Form& screen) {
+    const std::string word = screen.ctl("Label4").Caption();
+    if (word == "Change") enable(screen, {"cmdcash", "cmdcredit", "btnadd", "Command115", "btnadd2"}, false);
+    if (word == "Total:") enable(screen, {"btnadd", "btnadd2"}, true);
+}
+
+void showTwoDecimals(ui::Control& box) {
+    if (pos::isNumber(box.Text())) box.setText(pos::moneyText(pos::toNumber(box.Text())));
+}
+
+} // namespace order

@@ -1,0 +1,29 @@
+#pragma once
+// What the other screens ask of an order screen (the main, compact and
+// retail screens): shared dialogs such as the password prompt act on the
+// screen named in `callingform` through this.
+#include "ui/form.h"
+
+#include <string>
+
+class OrderScreen : public ui::Form {
+  public:
+    using ui::Form::Form;
+
+    // Empties the order in progress on this screen.
+    virtual void clearmeall() = 0;
+    // The screen's own Void, exactly as its Void button does it when no
+    // password is asked.
+    virtual void voidOrder() = 0;
+};
+
+// The order screen of that name, or nullptr when the name is no order screen.
+OrderScreen* orderScreen(const std::string& name);
+
+// Opens the manager password prompt for `screen` with the request word
+// ("onereport", "edit", "void", "allreport", ...): the prompt is shown
+// (modeless, without owner), told which screen asks (`callingform`) and given
+// the word, in that order. An open prompt comes forward and takes the new
+// screen and request, even when the word is the same; its entry and message
+// stay. Nothing happens while no prompt is built.
+void openPasswordPrompt(const std::string& screen, const std::string& request);

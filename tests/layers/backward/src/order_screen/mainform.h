@@ -1,0 +1,2 @@
+#pragma once
+#include "sale/order_lines.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "order_screen/mainform.h"

@@ -1,0 +1,141 @@
+// The tax rate each menu button, label and "Add2"/"Add3" gives its line on
+// the three order screens, read from the tax table, and what a hand-edited
+// table with a rate that is no number or too few rows does.
+#include "order_screen/main2.h"
+#include "order_screen/main2big.h"
+#include "order_screen/mainform.h"
+
+#include "common/files.h"
+#include "common/shared_state.h"
+#include "support/headless.h"
+#include "ui/runtime.h"
+#include "ui/user.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double defaultRate = 0.08;
+
+class ItemRates : public ::testing::Test {
+  protected:
+    fakes::Headless env;
+
+    void SetUp() override {
+        pos::writeWhole("tax.txt", "tax:0.08:\r\n");
+        pos::writeWhole("allsetting.txt", "taxrate:0.08:\r\n");
+    }
+
+    // The screen shown with one item of each kind on its menu.
+    OrderScreenForm& open(const char* name) {
+        auto& s = dynamic_cast<OrderScreenForm&>(ui::rt().form(name));
+        s.Show();
+        s.special[1] = "Gyro";
+        s.specialprice[1] = "500";
+        s.drinkname[1] = "Tea";
+        s.drinkprice[1] = "150";
+        s.sideorder[1] = "Fries";
+        s.sideorderprice[1] = 250;
+        s.sideorderpricetext[1] = "250";
+        s.ctl("Label16").setCaption("Chicken");
+        s.labelprice[2] = 900;
+        s.labelpricetext[2] = "900";
+        return s;
+    }
+
+    // A tax table of all 147 rows, empty but for element `index`.
+    static void taxTable(int index, const std::string& rate) {
+        std::vector<std::string> table(2 * 147 + 1);
+        table[size_t(index)] = rate;
+        pos::shared().taxvalues = table;
+    }
+
+    // Presses the control (with a price typed first for Add2 and Add3) and
+    // returns the rate of the line it added.
+    static std::string rateOfLine(OrderScreenForm& s, const char* control) {
+        if (std::string(control) == "Command106" || std::string(control) == "Command105")
+            ui::user::type(s.ctl("txtprice"), "300");
+        ui::user::click(s.ctl(control));
+        ui::Control& rates = s.ctl("lsttaxholder");
+        return rates.ListCount() == 1 ? rates.List(0) : "no line";
+    }
+};
+
+struct Case {
+    const char* screen;
+    const char* control;
+    int taxIndex;
+    bool ownRate;
+};
+
+// Special 1, drink 1, side order 1, the label of tax row 1, Add2 and Add3.
+const Case cases[] = {
+    {"mainform", "Command41", 199, true},  {"mainform", "Command58", 119, true},
+    {"mainform", "Command78", 39, true},   {"mainform", "Label16", 3, true},
+    {"mainform", "Command106", 279, true}, {"mainform", "Command105", 281, true},
+    {"main2", "Command41", 199, false},    {"main2", "Command58", 119, false},
+    {"main2", "Command78", 39, false},     {"main2", "Label16", 3, true},
+    {"main2", "Command106", 279, true},    {"main2", "Command105", 281, true},
+    {"main2big", "Command41", 199, false}, {"main2big", "Command58", 119, false},
+    {"main2big", "Command78", 39, false},  {"main2big", "Label16", 3, false},
+};
+
+TEST_F(ItemRates, EachScreenTaxesItsItemsByItsOwnRules) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + "." + c.control);
+        OrderScreenForm& s = open(c.screen);
+        taxTable(c.taxIndex, "0.05");
+        EXPECT_EQ(rateOfLine(s, c.control), c.ownRate ? "0.05" : "0.08");
+        // The rate in force before the press is in force after it.
+        EXPECT_DOUBLE_EQ(s.currenttax, defaultRate);
+        s.Unload();
+    }
+}
+
+TEST_F(ItemRates, ARowOfNoTaxTaxesNothing) {
+    OrderScreenForm& s = open("mainform");
+    taxTable(199, "0");
+    EXPECT_EQ(rateOfLine(s, "Command41"), "0");
+    EXPECT_DOUBLE_EQ(s.currenttax, defaultRate);
+    EXPECT_EQ(s.ctl("lbltotamountleft").Caption(), "5.00");
+}
+
+// A hand-edited tax.txt: a rate that is no number, or a table that ends
+// before the item's row, leaves the rate in force.
+TEST_F(ItemRates, ARateThatIsNoNumberOrMissingKeepsTheRateInForce) {
+    for (const char* screen : {"mainform", "main2"}) {
+        SCOPED_TRACE(screen);
+        OrderScreenForm& s = open(screen);
+        taxTable(3, "7%");
+        EXPECT_EQ(rateOfLine(s, "Label16"), "0.08");
+        EXPECT_DOUBLE_EQ(s.currenttax, defaultRate);
+        s.Unload();
+
+        OrderScreenForm& again = open(screen);
+        pos::shared().taxvalues = {"tax", "0.05", "tax"};
+        EXPECT_EQ(rateOfLine(again, "Command106"), "0.08");
+        EXPECT_DOUBLE_EQ(again.currenttax, defaultRate);
+        again.Unload();
+    }
+}
+
+// On the main screen a button whose price is empty adds nothing, and the
+// item's own rate stays in force until the next add or the next key typed
+// into the price box puts the saved rate back.
+TEST_F(ItemRates, MainScreenKeepsAnItemsRateUntilTheNextAddOrKey) {
+    MainForm& s = dynamic_cast<MainForm&>(open("mainform"));
+    s.specialprice[1] = "";
+    taxTable(199, "0.05");
+    ui::user::click(s.ctl("Command41"));
+    EXPECT_EQ(s.ctl("List1").ListCount(), 0);
+    EXPECT_DOUBLE_EQ(s.currenttax, 0.05);
+    EXPECT_DOUBLE_EQ(s.savedtax, defaultRate);
+
+    ui::user::type(s.ctl("txtprice"), "1");
+    EXPECT_DOUBLE_EQ(s.currenttax, defaultRate);
+}
+
+} // namespace
