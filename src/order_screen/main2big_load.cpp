@@ -1,5 +1,6 @@
 // The load of the retail order screen. Every statement runs under the
 // resume-next rule, as on the other order screens.
+#include "common/settings_fields.h"
 #include "order_screen/main2big.h"
 
 #include "common/files.h"
@@ -38,7 +39,7 @@ void Main2big::Form_Load() {
 
     // The escapes are undone here too, so that a comma typed in the editor
     // never shows as "!.!" on a button or a receipt.
-    step([&] { currenttax = screen::numberField(fields, 1); });
+    step([&] { currenttax = screen::numberField(fields, pos::settings::defaultRate.number); });
     screen::unescapeOrderScreenFields(fields);
     screen::fillMenus(*this, fields, {2, 18, false});
     screen::fillSpecialsAndReceiptTexts(*this, fields, phoneline);

@@ -3,6 +3,7 @@
 
 #include "common/dates.h"
 #include "common/files.h"
+#include "common/settings_fields.h"
 #include "common/settings_record.h"
 #include "common/shared_state.h"
 #include "ui/form_names.h"
@@ -10,6 +11,8 @@
 #include "ui/steps.h"
 
 namespace screen {
+
+namespace F = pos::settings;
 
 using ui::step;
 
@@ -82,24 +85,24 @@ bool readTaxAndSettings(ui::Form& f, FirstRun& firstRun, std::vector<std::string
 // nothing reads.
 void fillOptionValues(const std::vector<std::string>& fields) {
     pos::SharedState& g = pos::shared();
-    step([&] { g.closetime = field(fields, 292); });
-    step([&] { g.autoprintreceipt = field(fields, 293); });
-    step([&] { g.adminpassword = field(fields, 294); });
-    step([&] { g.askpassword = field(fields, 295); });
-    step([&] { g.logoimagepath = field(fields, 296); });
-    step([&] { g.gratuitypercent = field(fields, 297); });
-    step([&] { g.gratuityover = field(fields, 298); });
+    step([&] { g.closetime = field(fields, F::closetime.number); });
+    step([&] { g.autoprintreceipt = field(fields, F::autoprintreceipt.number); });
+    step([&] { g.adminpassword = field(fields, F::adminpassword.number); });
+    step([&] { g.askpassword = field(fields, F::askpassword.number); });
+    step([&] { g.logoimagepath = field(fields, F::logoimagepath.number); });
+    step([&] { g.gratuitypercent = field(fields, F::gratuitypercent.number); });
+    step([&] { g.gratuityover = field(fields, F::gratuityover.number); });
     g.buttoncolors.resize(37);
-    for (int f = 299; f <= 335; ++f)
-        step([&] { g.buttoncolors[size_t(f - 299)] = field(fields, f); });
-    step([&] { g.inactivitylogin = field(fields, 436); });
-    step([&] { g.skipordertype = field(fields, 437); });
-    step([&] { g.printtokitchen = field(fields, 438); });
-    step([&] { g.kitchenprinter = field(fields, 439); });
+    for (int f = F::firstButtonColour; f <= 335; ++f)
+        step([&] { g.buttoncolors[size_t(f - F::firstButtonColour)] = field(fields, f); });
+    step([&] { g.inactivitylogin = field(fields, F::inactivitylogin.number); });
+    step([&] { g.skipordertype = field(fields, F::skipordertype.number); });
+    step([&] { g.printtokitchen = field(fields, F::printtokitchen.number); });
+    step([&] { g.kitchenprinter = field(fields, F::kitchenprinter.number); });
     // Copies: fields 440 to 442, then 343 to 500.
     g.settingcopies.resize(3 + (500 - 343 + 1));
     size_t copy = 0;
-    for (int f = 440; f <= 442; ++f, ++copy)
+    for (int f = F::mainPosDataFile.number; f <= 442; ++f, ++copy)
         step([&] { g.settingcopies[copy] = field(fields, f); });
     for (int f = 343; f <= 500; ++f, ++copy)
         step([&] { g.settingcopies[copy] = field(fields, f); });
@@ -108,12 +111,12 @@ void fillOptionValues(const std::vector<std::string>& fields) {
 // The colours of the top-menu labels and the caption and colour of the
 // "Side/ More" button; each label from its own field.
 void colourTopMenu(ui::Form& f, const std::vector<std::string>& fields) {
-    step([&] { f.ctl("Label2").setBackColor(colourField(fields, 450)); });
-    step([&] { f.ctl("Command96").setBackColor(colourField(fields, 448)); });
-    step([&] { f.ctl("Label31").setBackColor(colourField(fields, 449)); });
-    step([&] { f.ctl("Command96").setCaption(field(fields, 451)); });
+    step([&] { f.ctl("Label2").setBackColor(colourField(fields, F::firstTopLabelColour.number)); });
+    step([&] { f.ctl("Command96").setBackColor(colourField(fields, F::sideButtonColour.number)); });
+    step([&] { f.ctl("Label31").setBackColor(colourField(fields, F::lastTopLabelColour.number)); });
+    step([&] { f.ctl("Command96").setCaption(field(fields, F::sideButtonCaption.number)); });
     for (int k = 2; k <= 18; ++k)
-        step([&] { f.ctl(topMenuLabels[k - 1]).setBackColor(colourField(fields, 297 + k)); });
+        step([&] { f.ctl(topMenuLabels[k - 1]).setBackColor(colourField(fields, F::topLabelColour(k))); });
 }
 
 } // namespace
@@ -133,7 +136,7 @@ void loadOrderScreen(OrderScreenForm& screen, const LoadPlan& plan) {
         if (readTaxAndSettings(screen, plan.firstRun, fields)) break;
     }
 
-    step([&] { screen.currenttax = numberField(fields, 1); });
+    step([&] { screen.currenttax = numberField(fields, F::defaultRate.number); });
     if (plan.savedRate) step([&] { *plan.savedRate = screen.currenttax; });
     unescapeOrderScreenFields(fields);
     fillMenus(screen, fields, {1, 19, true});
@@ -143,9 +146,9 @@ void loadOrderScreen(OrderScreenForm& screen, const LoadPlan& plan) {
     applyStartState(screen);
     fillScreen(screen);
     colourTopMenu(screen, fields);
-    step([&] { g.dailyreportonly = field(fields, 444); });
-    step([&] { screen.ctl("Check1").setValue(wholeField(fields, 293)); });
-    step([&] { g.autokitchenticket = field(fields, 452); });
+    step([&] { g.dailyreportonly = field(fields, F::dailyreportonly.number); });
+    step([&] { screen.ctl("Check1").setValue(wholeField(fields, F::autoprintreceipt.number)); });
+    step([&] { g.autokitchenticket = field(fields, F::autokitchenticket.number); });
     step([&] { g.settingvalues = fields; });
 }
 
@@ -177,54 +180,58 @@ bool settingsFromDefaults(ui::Form& screen, FirstRun& firstRun, std::vector<std:
 }
 
 void fillMenus(OrderScreenForm& s, const std::vector<std::string>& fields, const MenuFill& how) {
-    step([&] { s.ctl("Frame1").setCaption("Top 21 Menu From " + field(fields, 2)); });
+    step([&] { s.ctl("Frame1").setCaption("Top 21 Menu From " + field(fields, F::topLabelCaption(1))); });
     for (int k = 1; k <= 19; ++k) {
-        step([&] { s.ctl(topMenuLabels[k - 1]).setCaption(field(fields, 2 * k)); });
+        step([&] { s.ctl(topMenuLabels[k - 1]).setCaption(field(fields, F::topLabelCaption(k))); });
         if (k >= how.firstLabelPrice && k <= how.lastLabelPrice)
             step([&] {
-                s.labelprice[k] = numberField(fields, 2 * k + 1);
-                s.labelpricetext[k] = field(fields, 2 * k + 1);
+                s.labelprice[k] = numberField(fields, F::topLabelPrice(k));
+                s.labelpricetext[k] = field(fields, F::topLabelPrice(k));
             });
     }
     for (int n = 1; n <= 40; ++n) {
-        step([&] { s.sideorder[n] = field(fields, 38 + 2 * n); });
+        step([&] { s.sideorder[n] = field(fields, F::sideOrderName(n)); });
         step([&] {
-            s.sideorderprice[n] = numberField(fields, 39 + 2 * n);
-            s.sideorderpricetext[n] = field(fields, 39 + 2 * n);
+            s.sideorderprice[n] = numberField(fields, F::sideOrderPrice(n));
+            s.sideorderpricetext[n] = field(fields, F::sideOrderPrice(n));
         });
     }
     for (int k = 1; k <= 27; ++k) {
         step([&] { s.ctl(sideOrderButtons[k - 1]).setCaption(s.sideorder[k]); });
         if (how.colourSideOrders)
-            step([&] { s.ctl(sideOrderButtons[k - 1]).setBackColor(colourField(fields, 315 + k)); });
+            step([&] {
+                s.ctl(sideOrderButtons[k - 1]).setBackColor(colourField(fields, F::sideOrderColour(k)));
+            });
     }
     for (int n = 1; n <= 40; ++n) {
-        step([&] { s.drinkname[n] = field(fields, 118 + 2 * n); });
-        step([&] { s.drinkprice[n] = field(fields, 119 + 2 * n); });
+        step([&] { s.drinkname[n] = field(fields, F::drinkName(n)); });
+        step([&] { s.drinkprice[n] = field(fields, F::drinkPrice(n)); });
     }
     for (int k = 1; k <= 15; ++k)
         step([&] { s.ctl(drinkButtons[k - 1]).setCaption(s.drinkname[k]); });
-    step([&] { s.ctl("Label34").setCaption("Top 12 Menu From:" + field(fields, 38)); });
+    step([&] { s.ctl("Label34").setCaption("Top 12 Menu From:" + field(fields, F::topLabelCaption(19))); });
 }
 
 void fillSpecialsAndReceiptTexts(OrderScreenForm& s, const std::vector<std::string>& fields,
                                  std::string& phone) {
     for (int k = 1; k <= 40; ++k) {
-        step([&] { s.special[k] = field(fields, 198 + 2 * k); });
-        step([&] { s.specialprice[k] = field(fields, 199 + 2 * k); });
+        step([&] { s.special[k] = field(fields, F::specialName(k)); });
+        step([&] { s.specialprice[k] = field(fields, F::specialPrice(k)); });
     }
-    step([&] { s.bussname = field(fields, 280); });
-    step([&] { s.bussaddress = field(fields, 281); });
-    step([&] { s.citystatezipcode = field(fields, 282); });
-    step([&] { phone = field(fields, 283); });
+    step([&] { s.bussname = field(fields, F::bussname.number); });
+    step([&] { s.bussaddress = field(fields, F::bussaddress.number); });
+    step([&] { s.citystatezipcode = field(fields, F::citystatezipcode.number); });
+    step([&] { phone = field(fields, F::phonenumber.number); });
     for (int k = 1; k <= 8; ++k)
-        step([&] { s.thankyoumsg[k] = field(fields, 283 + k); });
+        step([&] { s.thankyoumsg[k] = field(fields, F::footerLine(k)); });
 }
 
 void captionSpecialButtons(OrderScreenForm& s, const std::vector<std::string>& fields, bool colour) {
     for (int k = 1; k <= 21; ++k) {
         step([&] { s.ctl(specialButtons[k - 1]).setCaption(s.special[k]); });
-        if (colour) step([&] { s.ctl(specialButtons[k - 1]).setBackColor(colourField(fields, 395 + k)); });
+        if (colour)
+            step(
+                [&] { s.ctl(specialButtons[k - 1]).setBackColor(colourField(fields, F::specialColour(k))); });
     }
 }
 

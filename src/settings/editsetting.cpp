@@ -26,6 +26,8 @@ using ui::step;
 
 POS_FORM(EditSetting, editsetting)
 
+namespace F = pos::settings;
+
 namespace {
 
 struct CheckField {
@@ -35,15 +37,16 @@ struct CheckField {
 
 // The check boxes that the opening sets from their fields and the save
 // copies into them, in the opening's order.
-constexpr CheckField savedChecks[] = {{"Check9", 444}, {"Check6", 295}, {"Check5", 293}, {"Check4", 438},
-                                      {"Check3", 447}, {"Check2", 437}, {"Check8", 443}, {"Check10", 445}};
+constexpr CheckField savedChecks[] = {
+    {"Check9", F::dailyreportonly.number},     {"Check6", F::askpassword.number},
+    {"Check5", F::autoprintreceipt.number},    {"Check4", F::printtokitchen.number},
+    {"Check3", F::noSaleNeedsPassword.number}, {"Check2", F::skipordertype.number},
+    {"Check8", F::autoPrintOpenOrders.number}, {"Check10", F::printLogo.number}};
 // Shown from their fields and written into them at a click only, so that a
 // record that leaves them empty keeps them empty: the inactivity login (436)
 // and the automatic kitchen ticket (452).
-constexpr CheckField clickedChecks[] = {{"Check1", 436}, {"Check11", 452}};
-
-constexpr const char* pageFrames[settings::PageCount] = {"fraFront", "fraSides", "fraDrinks", "fraSpecials",
-                                                         "fraOptions"};
+constexpr CheckField clickedChecks[] = {{"Check1", F::inactivitylogin.number},
+                                        {"Check11", F::autokitchenticket.number}};
 
 constexpr ui::Colour activePage = ui::rgb(255, 215, 110);
 constexpr ui::Colour black = 0;
@@ -65,26 +68,14 @@ std::string shownName(std::string_view file) {
     return name;
 }
 
-// The page that shows tax row k, or -1 for the rates at the top.
-int pageOfRow(int k) {
-    if (k <= 18) return settings::FrontMenuPage;
-    if (k <= 58) return settings::SideOrdersPage;
-    if (k <= 98) return settings::DrinksPage;
-    if (k <= 138) return settings::SpecialsPage;
-    return -1;
-}
-
 // What a tax row is the rate of, as a manager knows it.
 std::string rowName(int k) {
     if (k == 139) return "Add2Tax";
     if (k == 140) return "Add3Tax";
-    if (k > 140) return "tax row " + std::to_string(k);
-    const char* group = k <= 18   ? "front menu item "
-                        : k <= 58 ? "side order "
-                        : k <= 98 ? "drink "
-                                  : "special ";
-    const int first = k <= 18 ? 0 : k <= 58 ? 19 : k <= 98 ? 59 : 99;
-    return group + std::to_string(k - first + 1);
+    const int page = settings::pageOfItem(k);
+    if (page < 0) return "tax row " + std::to_string(k);
+    const settings::PageDesign& p = settings::pages[page];
+    return p.memberName + std::to_string(k - p.firstItem + 1);
 }
 
 // `subject` names the rate and shows it: The tax rate "8%" of side order 2.
@@ -153,8 +144,8 @@ void EditSetting::Form_Load() {
         fillRates();
         fillFields(pos::readSettingsForEditor(settingsText_));
         fillColours();
-        step([&] { ctl("Text6").setText(ctl("Text5", 451).Text()); });
-        fillClosingTime(ctl("Text5", 292).Text());
+        step([&] { ctl("Text6").setText(ctl("Text5", F::sideButtonCaption.number).Text()); });
+        fillClosingTime(ctl("Text5", F::closetime.number).Text());
         fillChecks();
     }
     opening_ = false;
@@ -210,7 +201,7 @@ void EditSetting::fillFields(std::vector<std::string> fields) {
     if (fields.size() < 297) fields.resize(std::min<size_t>(fields.size(), 292));
     for (int i = 0; i < pos::settingsFieldCount && size_t(i) < fields.size(); ++i) {
         std::string value = pos::unescapeValue(fields[size_t(i)]);
-        if (i == 294)
+        if (i == F::adminpassword.number)
             storedPassword_ = std::move(value);
         else
             ctl("Text5", i).setText(value);
@@ -225,10 +216,10 @@ void EditSetting::fillColours() {
             settings::paintBox(box == settings::sideOrderHeading ? ctl("Text6") : ctl("Text5", box), colour);
         });
     };
-    for (int field = 299; field <= 435; ++field)
+    for (int field = F::firstButtonColour; field <= F::lastButtonColour; ++field)
         paint(field);
-    for (int field : {448, 449, 450})
-        paint(field);
+    for (F::Field f : {F::sideButtonColour, F::lastTopLabelColour, F::firstTopLabelColour})
+        paint(f.number);
 }
 
 // The list shows the closing time of the record. One that is not in the list
@@ -269,7 +260,7 @@ void EditSetting::showPage(int page) {
     if (page < 0 || page >= settings::PageCount) return;
     page_ = page;
     for (int p = 0; p < settings::PageCount; ++p) {
-        ctl(pageFrames[p]).setVisible(p == page);
+        ctl(settings::pages[p].frame).setVisible(p == page);
         ctl("cmdPage", p).setBackColor(p == page ? activePage : ui::ButtonFace);
     }
 }
@@ -280,7 +271,7 @@ void EditSetting::checkClicked(const char* check, int field) {
     ctl("Text5", field).setText(std::to_string(ctl(check).Value()));
     // Ticking or clearing "Print to kitchen" offers the printer picker; not
     // while the opening sets the box.
-    if (field == 438 && !opening_) printerselection().Show(this);
+    if (field == F::printtokitchen.number && !opening_) printerselection().Show(this);
 }
 
 void EditSetting::boxDblClick(int box) {
@@ -327,7 +318,7 @@ void EditSetting::Command1reload_Click() {
     if (ctl("Check6").Value() == 1 && password.empty()) {
         ui::MsgBox(noPasswordMessage, ui::vbExclamation);
         showPage(settings::ReceiptOptionsPage);
-        step([&] { ctl("Text5", 294).SetFocus(); });
+        step([&] { ctl("Text5", F::adminpassword.number).SetFocus(); });
         return;
     }
 
@@ -336,7 +327,7 @@ void EditSetting::Command1reload_Click() {
     if (!write(settings::settingsFile, record, true)) return;
     settingsText_ = record;
     storedPassword_ = password;
-    ctl("Text5", 294).setText("");
+    ctl("Text5", F::adminpassword.number).setText("");
     if (!write(settings::taxFile, tax, false)) return;
     taxText_ = tax;
 
@@ -371,12 +362,12 @@ bool EditSetting::ratesAreValid() {
         ui::Control& box = ctl("Text7", k);
         if (pos::isValidRate(box.Text())) continue;
         std::string what = rowName(k);
-        if (k <= 138 && k != 0 && k != 18) {
-            const std::string name = pos::trim(withoutLineBreaks(ctl("Text5", 2 * k + 2).Text()));
+        if (k < F::menuItemCount && k != 0 && k != 18) {
+            const std::string name = pos::trim(withoutLineBreaks(ctl("Text5", F::itemName(k)).Text()));
             if (!name.empty()) what += " (" + name + ")";
         }
         ui::MsgBox(notRateMessage("The tax rate \"" + box.Text() + "\" of " + what), ui::vbExclamation);
-        showPage(pageOfRow(k));
+        showPage(settings::pageOfItem(k));
         step([&] { box.SetFocus(); });
         return false;
     }
@@ -393,7 +384,7 @@ bool EditSetting::ratesAreValid() {
 // it. A stored password that is not a hash yet (an older file, a hand edit)
 // is taken as the plain password and stored as its hash from now on.
 std::string EditSetting::passwordToStore() {
-    const std::string typed = ctl("Text5", 294).Text();
+    const std::string typed = ctl("Text5", F::adminpassword.number).Text();
     if (!typed.empty()) return pos::hashPassword(typed);
     if (storedPassword_.empty() || pos::isPasswordHash(storedPassword_)) return storedPassword_;
     // The order screens read the record without its line breaks.
@@ -407,15 +398,15 @@ std::vector<std::string> EditSetting::recordValues(const std::string& password) 
         values[size_t(i)] = ctl("Text5", i).Text();
     for (const CheckField& c : savedChecks)
         values[size_t(c.field)] = std::to_string(ctl(c.check).Value());
-    values[292] = ctl("comboboxtime").Text();
-    values[294] = password;
-    for (int field = 299; field <= 450; ++field) {
+    values[size_t(F::closetime.number)] = ctl("comboboxtime").Text();
+    values[size_t(F::adminpassword.number)] = password;
+    for (int field = F::firstButtonColour; field <= F::firstTopLabelColour.number; ++field) {
         int box = colourBoxOf(field);
         if (box < 0) continue;
         ui::Control& holder = box == settings::sideOrderHeading ? ctl("Text6") : ctl("Text5", box);
         values[size_t(field)] = std::to_string(holder.BackColor());
     }
-    values[451] = ctl("Text6").Text();
+    values[size_t(F::sideButtonCaption.number)] = ctl("Text6").Text();
     return values;
 }
 

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/settings_fields.h"
+
 namespace settings {
 
 inline constexpr std::string_view settingsFile = "\\allsetting.txt";
@@ -30,6 +32,30 @@ inline constexpr int sideOrderHeading = 1000;
 
 // The pages of the editor, in the order of their buttons cmdPage(0..4).
 enum Page { FrontMenuPage = 0, SideOrdersPage, DrinksPage, SpecialsPage, ReceiptOptionsPage, PageCount };
+
+// What each page shows: its frame, its button's caption and, on the four
+// menu pages, the items of its menu group (item k: name in field 2k + 2,
+// price in 2k + 3, rate in tax row k) and what one of them is called.
+struct PageDesign {
+    const char* frame;
+    const char* caption;
+    int firstItem = -1;
+    int lastItem = -1;
+    const char* memberName = "";
+};
+inline constexpr PageDesign pages[PageCount] = {
+    {"fraFront", "Front Menu", pos::settings::topMenu.firstItem, pos::settings::topMenu.lastItem,
+     "front menu item "},
+    {"fraSides", "Side Orders", pos::settings::sideOrders.firstItem, pos::settings::sideOrders.lastItem,
+     "side order "},
+    {"fraDrinks", "Drinks", pos::settings::drinks.firstItem, pos::settings::drinks.lastItem, "drink "},
+    {"fraSpecials", "Specials", pos::settings::specials.firstItem, pos::settings::specials.lastItem,
+     "special "},
+    {"fraOptions", "Receipt && Options"}};
+
+// The menu page that shows item (or tax row) k, or -1 for the rates at the
+// top.
+int pageOfItem(int k);
 
 // The box whose background holds colour field `field` (299 to 435, 448 to
 // 450): a Text5 index, or sideOrderHeading for Text6; -1 for other fields.

@@ -44,19 +44,6 @@ constexpr double textPt = 9;
 constexpr Rect pageArea{120, 1320, 11445, 6420};
 constexpr Rect hiddenSlot{120, 8460, 600, 300};
 
-// The first and last items of each menu page, by item number k (the item
-// whose name is field 2k + 2, its price 2k + 3 and its rate tax row k).
-struct MenuPage {
-    const char* frame;
-    const char* caption;
-    int first;
-    int last;
-};
-constexpr MenuPage menuPages[] = {{"fraFront", "Front Menu", 0, 18},
-                                  {"fraSides", "Side Orders", 19, 58},
-                                  {"fraDrinks", "Drinks", 59, 98},
-                                  {"fraSpecials", "Specials", 99, 138}};
-
 // Grid of a menu page, inside its frame: three columns of up to fourteen
 // items.
 constexpr int gridColumns = 3;
@@ -133,10 +120,9 @@ void addHeader(Builder& b) {
     b.label("lblAdd3Tax", "Add3Tax", {10320, 60, 1200, 260}).bold();
     b.rate(140, initialRate(140), {10320, 330, 1200, boxHeight}, nullptr);
 
-    const char* pages[] = {"Front Menu", "Side Orders", "Drinks", "Specials", "Receipt && Options"};
     const int width = (11445 - 4 * 60) / 5;
     for (int p = 0; p < PageCount; ++p)
-        b.add(ui::button("cmdPage", pages[p], {120 + p * (width + 60), 820, width, 440})
+        b.add(ui::button("cmdPage", pages[p].caption, {120 + p * (width + 60), 820, width, 440})
                   .at(p)
                   .font(font, 10, true)
                   .back(ui::ButtonFace));
@@ -149,15 +135,17 @@ void addHeading(Builder& b, const char* frame, const char* caption, ControlDesig
     b.add(std::move(box).in(frame).font(font, textPt, true).back(red).fore(white));
 }
 
-void addMenuPage(Builder& b, const MenuPage& page) {
+void addMenuPage(Builder& b, const PageDesign& page) {
     b.add(ui::frame(page.frame, page.caption, pageArea).font(font, 10, true).hidden());
     const Rect headingBox{gridLeft + 1860, 300, 2600, boxHeight};
-    if (page.first == 19)
+    if (page.firstItem == pos::settings::sideOrders.firstItem)
         addHeading(b, page.frame, "Side/More", ui::textbox("Text6", "", headingBox));
-    else if (page.first == 59)
-        addHeading(b, page.frame, "Drinks heading", ui::textbox("Text5", "btn1", headingBox).at(38));
-    else if (page.first == 99)
-        addHeading(b, page.frame, "Specials heading", ui::textbox("Text5", "btn1", headingBox).at(2));
+    else if (page.firstItem == pos::settings::drinks.firstItem)
+        addHeading(b, page.frame, "Drinks heading",
+                   ui::textbox("Text5", "btn1", headingBox).at(pos::settings::topLabelCaption(19)));
+    else if (page.firstItem == pos::settings::specials.firstItem)
+        addHeading(b, page.frame, "Specials heading",
+                   ui::textbox("Text5", "btn1", headingBox).at(pos::settings::topLabelCaption(1)));
     else
         b.label("lblFrontHint",
                 "The first and last buttons of the front menu are named by the headings of the Specials and "
@@ -180,8 +168,8 @@ void addMenuPage(Builder& b, const MenuPage& page) {
             .bold();
     }
 
-    for (int k = page.first; k <= page.last; ++k) {
-        const int slot = k - page.first;
+    for (int k = page.firstItem; k <= page.lastItem; ++k) {
+        const int slot = k - page.firstItem;
         const int x = gridLeft + (slot % gridColumns) * columnPitch;
         const int y = gridTop + (slot / gridColumns) * rowPitch;
         const Rect name{x, y, nameWidth, boxHeight};
@@ -191,10 +179,12 @@ void addMenuPage(Builder& b, const MenuPage& page) {
                 .in(page.frame)
                 .fore(red);
         } else {
-            ControlDesign& box = b.box(2 * k + 2, "btn1", name, page.frame).back(initialNameColour(k));
+            ControlDesign& box =
+                b.box(pos::settings::itemName(k), "btn1", name, page.frame).back(initialNameColour(k));
             if (k <= 18) box.fore(white);
         }
-        b.box(2 * k + 3, "0.00", {x + priceOffset, y, priceWidth, boxHeight}, page.frame).back(priceGreen);
+        b.box(pos::settings::itemPrice(k), "0.00", {x + priceOffset, y, priceWidth, boxHeight}, page.frame)
+            .back(priceGreen);
         b.rate(k, initialRate(k), {x + rateOffset, y, rateWidth, boxHeight}, page.frame);
     }
 }
@@ -292,8 +282,8 @@ void addHidden(Builder& b) {
 ui::FormDesign build() {
     Builder b;
     addHeader(b);
-    for (const MenuPage& page : menuPages)
-        addMenuPage(b, page);
+    for (int p = FrontMenuPage; p <= SpecialsPage; ++p)
+        addMenuPage(b, pages[p]);
     addReceiptAndOptions(b);
     addFooter(b);
     addHidden(b);
@@ -316,11 +306,22 @@ const std::vector<std::string>& closingTimes() {
 }
 
 int colourBoxOf(int field) {
-    if (field >= 299 && field <= 315) return 4 + 2 * (field - 299);
-    if (field >= 316 && field <= 435) return 2 * field - 592;
-    if (field == 448) return sideOrderHeading;
-    if (field == 449) return 38;
-    if (field == 450) return 2;
+    namespace F = pos::settings;
+    // Top-menu labels 2 to 18, then the side orders, drinks and specials:
+    // each colour shows behind its item's name box.
+    if (field >= F::topLabelColour(2) && field <= F::topLabelColour(18))
+        return F::topLabelCaption(field - F::topLabelColour(2) + 2);
+    if (field >= F::sideOrders.firstColour && field <= F::lastButtonColour)
+        return F::itemName(F::sideOrders.firstItem + field - F::sideOrders.firstColour);
+    if (field == F::sideButtonColour.number) return sideOrderHeading;
+    if (field == F::lastTopLabelColour.number) return F::topLabelCaption(19);
+    if (field == F::firstTopLabelColour.number) return F::topLabelCaption(1);
+    return -1;
+}
+
+int pageOfItem(int k) {
+    for (int p = 0; p < PageCount; ++p)
+        if (k >= pages[p].firstItem && k <= pages[p].lastItem) return p;
     return -1;
 }
 

@@ -39,19 +39,31 @@ TEST(MessageBoxTimers, TimersKeepTickingWhileABoxIsOpen) {
     TickingForm& f = tickingform();
     ui::rt().dispatch([&] { f.Show(); });
 
+    // The checks run after the box has closed: an assertion inside a Qt
+    // callback would leave the box open and the test waiting for ever.
     int ticksWhileOpen = -1;
+    bool boxSeen = false;
     QTimer answer;
     answer.setSingleShot(true);
     answer.start(400);
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(box);
         ticksWhileOpen = f.ticks;
-        box->defaultButton()->click();
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        boxSeen = box != nullptr;
+        if (box) box->reject();
+    });
+    // A watchdog owned by the test: whatever modal window is still up after
+    // five seconds is closed, so a failure ends the test instead of hanging it.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    watchdog.start(5000);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     // The box is shown from inside an event, as a button's handler shows it.
     platform::QtMessageBoxes boxes;
     ui::rt().dispatch([&] { boxes.show("Printing is off", ui::vbOKOnly, ""); });
+    EXPECT_TRUE(boxSeen) << "the message box was not the modal window on view";
     EXPECT_GE(ticksWhileOpen, 5) << "a 20 ms timer over 400 ms";
 
     ui::rt().dispatch([&] { f.Unload(); });

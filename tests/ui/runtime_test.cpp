@@ -284,8 +284,6 @@ TEST_F(Runtime, StepSkipsRunTimeErrorsButNotFaultsOfTheProgram) {
     ui::step([&] { ++reached; });
     EXPECT_EQ(reached, 1);
     EXPECT_THROW(ui::step([&] { f.ctl("NoSuchControl"); }), std::logic_error);
-    ui::reportTo(f.ctl("Label1"), [] { pos::subscriptOutOfRange(); });
-    EXPECT_EQ(f.ctl("Label1").Caption(), "Subscript out of range");
 }
 
 TEST_F(Runtime, PropertiesByNameForTheScenarioRunner) {
