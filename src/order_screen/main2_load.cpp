@@ -7,10 +7,10 @@
 
 POS_FORM(Main2, main2)
 
-Main2::Main2() : OrderScreenForm("main2", screen::main2Design(), {forms::onedayreport, true}, 1, 19) {
+Main2::Main2() : OrderScreenForm(forms::main2, screen::main2Design(), main2Profile) {
     expose("phonenumber", phonenumber);
-    bindOrderEntry(order::main2Entry);
-    bindPayment(order::main2Payment);
+    bindOrderEntry();
+    bindPayment();
 }
 
 void Main2::Form_Load() {

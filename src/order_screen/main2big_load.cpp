@@ -14,11 +14,10 @@ using ui::step;
 POS_FORM(Main2big, main2big)
 
 // "Report" and "Void" ask for the manager password as on the other screens.
-Main2big::Main2big()
-    : OrderScreenForm("main2big", screen::main2bigDesign(), {forms::onedayreport, true}, 2, 18) {
+Main2big::Main2big() : OrderScreenForm(forms::main2big, screen::main2bigDesign(), main2bigProfile) {
     expose("phoneline", phoneline);
-    bindOrderEntry(order::main2bigEntry);
-    bindPayment(order::main2bigPayment);
+    bindOrderEntry();
+    bindPayment();
 }
 
 void Main2big::Form_Load() {

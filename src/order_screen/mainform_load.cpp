@@ -7,12 +7,11 @@
 
 POS_FORM(MainForm, mainform)
 
-MainForm::MainForm()
-    : OrderScreenForm("mainform", screen::mainformDesign(), {forms::onedayreportbig, true}, 1, 19) {
+MainForm::MainForm() : OrderScreenForm(forms::mainform, screen::mainformDesign(), mainformProfile) {
     expose("savedtax", savedtax);
     expose("phonenumber", phonenumber);
-    bindOrderEntry(order::mainformEntry, &savedtax);
-    bindPayment(order::mainformPayment, &phonenumber);
+    bindOrderEntry(&savedtax);
+    bindPayment(&phonenumber);
 }
 
 void MainForm::Form_Load() {

@@ -1,7 +1,7 @@
 // Item entry on the three order screens: the price box and its display, the
 // keypad, the Add buttons, "Add/ NoTax", the line discount box, the add-line
 // procedure, "Delete Item" and the selection of the order lists. Each screen
-// binds them with its own rules (order_entry_screens.cpp).
+// binds them with its own rules (screen_profiles.cpp).
 #include "common/money.h"
 #include "common/numbers.h"
 #include "common/shared_state.h"
@@ -20,8 +20,8 @@ constexpr int startOverKey = 112; // "p"
 
 } // namespace
 
-void OrderScreenForm::bindOrderEntry(const order::EntryRules& rules, double* savedRate) {
-    entry_ = rules;
+void OrderScreenForm::bindOrderEntry(double* savedRate) {
+    entry_ = profile_.entry;
     savedRate_ = savedRate;
     expose("misccounter", misccounter);
     procedure("btnadd_Click", [this] { btnadd_Click(); });

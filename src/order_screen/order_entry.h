@@ -1,7 +1,7 @@
 #pragma once
 // How each order screen rings up items: the rules by which the three order
 // screens differ in their item entry, menu pads and presets. The handlers
-// themselves are shared (OrderScreenForm, src/order/order_entry*.cpp); each
+// themselves are shared (OrderScreenForm, order_entry*.cpp); each
 // screen hands them its own rules.
 #include <span>
 
@@ -76,10 +76,5 @@ struct EntryRules {
     Picker specials;
     Picker drinks;
 };
-
-// The three order screens' rules.
-extern const EntryRules mainformEntry;
-extern const EntryRules main2Entry;
-extern const EntryRules main2bigEntry;
 
 } // namespace order

@@ -121,7 +121,7 @@ void compactExpenses_Click(OrderScreenForm& screen) {
 } // namespace
 
 void OrderScreenForm::bindScreenControl() {
-    const ScreenRules& rules = screen::screenRules(name());
+    const ScreenRules& rules = profile_.control;
 
     for (const screen::PrintButton& button : rules.printButtons)
         handle(button.button, Event::Click,

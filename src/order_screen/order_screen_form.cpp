@@ -1,13 +1,12 @@
 #include "order_screen/order_screen_form.h"
 
-OrderScreenForm::OrderScreenForm(std::string name, const ui::FormDesign& design, OpenerRules rules,
-                                 int firstLabelPrice, int lastLabelPrice)
-    : OrderScreen(std::move(name), design), rules_(rules) {
+OrderScreenForm::OrderScreenForm(std::string name, const ui::FormDesign& design, const ScreenProfile& profile)
+    : OrderScreen(std::move(name), design), profile_(profile) {
     expose("currenttax", currenttax);
     expose("businessdate", businessdate);
     expose("taxholder", taxholder);
     expose("stufftowritetofile", stufftowritetofile);
-    exposeArray("labelprice", labelprice, firstLabelPrice, lastLabelPrice);
+    exposeArray("labelprice", labelprice, profile.firstLabelPrice, profile.lastLabelPrice);
     exposeArray("sideorder", sideorder, 1, 40);
     exposeArray("sideorderprice", sideorderprice, 1, 40);
     exposeArray("drinkname", drinkname, 1, 40);

@@ -6,6 +6,7 @@
 // prompt, about box, daily report).
 #include "order_screen/order_entry.h"
 #include "order_screen/order_screen_settings.h"
+#include "order_screen/screen_profiles.h"
 #include "sale/keypad.h"
 #include "sale/order_lines.h"
 #include "sale/order_screen.h"
@@ -15,21 +16,11 @@
 #include <optional>
 #include <string>
 
-// How a screen's openers differ from the others'.
-struct OpenerRules {
-    // The daily report window that "Report" opens.
-    const char* dailyReport;
-    // Whether "Report" and "Void" ask for the manager password when the
-    // settings say so ("Edit menu" always does then).
-    bool passwordForReportAndVoid;
-};
-
 class OrderScreenForm : public OrderScreen {
   public:
     // Binds the openers; exposes the shared variables, the top-menu prices
     // from firstLabelPrice to lastLabelPrice.
-    OrderScreenForm(std::string name, const ui::FormDesign& design, OpenerRules rules, int firstLabelPrice,
-                    int lastLabelPrice);
+    OrderScreenForm(std::string name, const ui::FormDesign& design, const ScreenProfile& profile);
 
     // Empties the order in progress and returns the screen to ringing: the
     // order lines, totals, entry boxes and receipt go, the clear and print
@@ -80,11 +71,12 @@ class OrderScreenForm : public OrderScreen {
     // Shows the manager password prompt for this screen with the request.
     void askManagerPassword(const char* request);
 
-    OpenerRules rules_;
+    const ScreenProfile& profile_;
+    const OpenerRules& rules_ = profile_.openers;
 
     // Order entry: typed items, the keypad, menu pads and presets
-    // (src/order/order_entry.cpp, order_entry_menus.cpp; Command3_Click in
-    // src/printing/order_screen_clearing.cpp).
+    // (order_entry.cpp, order_entry_menus.cpp; Command3_Click in
+    // order_screen_clearing.cpp).
   public:
     // Adds the item standing in the entry boxes, if a price is typed.
     void btnadd_Click();
@@ -98,7 +90,7 @@ class OrderScreenForm : public OrderScreen {
   protected:
     // Binds the item entry, menu pads and presets by the screen's rules;
     // `savedRate` is the rate every add puts back (the main screen's).
-    void bindOrderEntry(const order::EntryRules& rules, double* savedRate = nullptr);
+    void bindOrderEntry(double* savedRate = nullptr);
     // A screen that loads starts with no keypad target and Misc numbering
     // from 1.
     void startOrderEntry();
@@ -148,7 +140,7 @@ class OrderScreenForm : public OrderScreen {
     double* savedRate_ = nullptr;
 
     // Screen control: receipts, kitchen ticket, clearing, void, counters,
-    // clock, screen switching and exit (src/printing/order_screen_*.cpp;
+    // clock, screen switching and exit (order_screen_*.cpp;
     // Command3_Click, declared above, in order_screen_clearing.cpp).
   protected:
     // Closes the windows that belong with the order screens.
@@ -164,7 +156,7 @@ class OrderScreenForm : public OrderScreen {
     bool dayClosePending_ = false;
 
     // Payment: Cash, Credit, "Online Paid", "No sale" and the tender box
-    // (src/order/payment_buttons.cpp; the tender step in src/order/payment.cpp).
+    // (payment_buttons.cpp; the tender step in src/sale/payment.cpp).
   public:
     // What the payment keeps of the order in progress; clearing the order
     // forgets it.
@@ -173,7 +165,7 @@ class OrderScreenForm : public OrderScreen {
   protected:
     // Binds the payment by the screen's rules; `phoneline` is line 4 of its
     // receipt header (the main screen's phone number), none when nullptr.
-    void bindPayment(const order::PaymentRules& rules, const std::string* phoneline = nullptr);
+    void bindPayment(const std::string* phoneline = nullptr);
 
   private:
     void cmdcash_Click();

@@ -37,8 +37,8 @@ bool orderTypeInUse() {
 
 } // namespace
 
-void OrderScreenForm::bindPayment(const order::PaymentRules& rules, const std::string* phoneline) {
-    payment_ = rules;
+void OrderScreenForm::bindPayment(const std::string* phoneline) {
+    payment_ = profile_.payment;
     phoneline_ = phoneline;
     handle("cmdcash", ui::Event::Click, [this] { cmdcash_Click(); });
     handle("cmdcredit", ui::Event::Click, [this] { cmdcredit_Click(); });

@@ -51,9 +51,6 @@ struct ScreenRules {
     bool mirrorsRingCounter;
 };
 
-// The rules of "mainform", "main2" or "main2big".
-const ScreenRules& screenRules(std::string_view screen);
-
 // One more on a day counter: its caption read as a number (0 when it does
 // not start with one), plus 1, written back as text.
 void raiseCounter(ui::Control& counter);

@@ -36,10 +36,6 @@ double partsTaken(std::string_view saleText) {
 
 } // namespace
 
-const PaymentRules mainformPayment{.callingName = "formmain", .slashBeforeDate = false};
-const PaymentRules main2Payment{.callingName = "main2", .record = RecordLength::SixFields};
-const PaymentRules main2bigPayment{.fullPress = false, .ownJournal = true};
-
 double tenderBoxAmount(std::string_view box) {
     return pos::leadingNumber(pos::centsRuleText(std::string(box)));
 }

@@ -33,11 +33,6 @@ struct PaymentRules {
     bool slashBeforeDate = true;
 };
 
-// The three order screens' rules.
-extern const PaymentRules mainformPayment;
-extern const PaymentRules main2Payment;
-extern const PaymentRules main2bigPayment;
-
 // What the payment keeps of the order in progress. Clearing the order
 // forgets it.
 struct OrderPayment {
