@@ -42,15 +42,24 @@ TEST(MessageBoxTimers, TimersKeepTickingWhileABoxIsOpen) {
     // The checks run after the box has closed: an assertion inside a Qt
     // callback would leave the box open and the test waiting for ever.
     int ticksWhileOpen = -1;
+    int ticksAtOpen = 0;
     bool boxSeen = false;
+    // The answer waits for five ticks of the 20 ms timer with the box open
+    // (however slow the machine), then closes it.
     QTimer answer;
-    answer.setSingleShot(true);
-    answer.start(400);
+    answer.start(20);
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        ticksWhileOpen = f.ticks;
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        boxSeen = box != nullptr;
-        if (box) box->reject();
+        if (!box) return;
+        if (!boxSeen) {
+            boxSeen = true;
+            ticksAtOpen = f.ticks;
+            return;
+        }
+        if (f.ticks - ticksAtOpen < 5) return;
+        ticksWhileOpen = f.ticks - ticksAtOpen;
+        answer.stop();
+        box->reject();
     });
     // A watchdog owned by the test: whatever modal window is still up after
     // five seconds is closed, so a failure ends the test instead of hanging it.
@@ -64,7 +73,7 @@ TEST(MessageBoxTimers, TimersKeepTickingWhileABoxIsOpen) {
     platform::QtMessageBoxes boxes;
     ui::rt().dispatch([&] { boxes.show("Printing is off", ui::vbOKOnly, ""); });
     EXPECT_TRUE(boxSeen) << "the message box was not the modal window on view";
-    EXPECT_GE(ticksWhileOpen, 5) << "a 20 ms timer over 400 ms";
+    EXPECT_GE(ticksWhileOpen, 5) << "the 20 ms timer stood still while the box was open";
 
     ui::rt().dispatch([&] { f.Unload(); });
     ui::rt().ports().view = nullptr;
