@@ -5,6 +5,7 @@
 #include "common/money.h"
 #include "common/numbers.h"
 #include "common/shared_state.h"
+#include "common/strings.h"
 #include "order_screen/order_screen_form.h"
 #include "sale/pricing.h"
 #include "ui/msgbox.h"
@@ -186,4 +187,17 @@ void OrderScreenForm::runClick(const char* button) {
         ui::EventArgs args;
         (*h)(args);
     }
+}
+
+// The amount is money as typed ("5" is five units), so it is not read as
+// cents. A discount never takes the amount due below zero: the order could
+// not be paid then.
+OrderScreen::Discount OrderScreenForm::addDiscountLine(const std::string& amount, const std::string& reason) {
+    const std::string typed = pos::trim(amount);
+    if (!pos::isNumber(typed) || typed.find_first_of("+-") != std::string::npos) return Discount::NotAnAmount;
+    const double price = -pos::roundCents(pos::toNumber(typed));
+    const std::optional<std::string> due = lines.dueWithLine(price, currenttax);
+    if (!due) return Discount::NotAnAmount;
+    if (pos::toNumber(*due) < 0) return Discount::BelowZero;
+    return lines.addLine(price, reason, currenttax) ? Discount::Added : Discount::NotAnAmount;
 }

@@ -142,7 +142,7 @@ void OrderScreenForm::bindScreenControl() {
 
     handle("Timer4", Event::Timer, [this, &rules] { clock_Timer(*this, rules, dayClosePending_); });
 
-    handle("Command37", Event::Click, [] { show(forms::refundScreen); });
+    handle("Command37", Event::Click, [this] { Command37_Click(); });
     switch (rules.kind) {
     case ScreenKind::Main:
         handle("Command93", Event::Click, [] { show(forms::Form4big); });

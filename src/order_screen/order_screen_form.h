@@ -62,6 +62,7 @@ class OrderScreenForm : public OrderScreen {
     void Command94_Click();  // "About"
     void Command98_Click();  // "Void"
     void Command101_Click(); // "Log-in Cashier" / "Log-in"
+    void Command37_Click();  // "Refund"
 
     // A first-run save reloads the screen from inside its own load; the
     // nested load shares this bookkeeping.
@@ -80,6 +81,10 @@ class OrderScreenForm : public OrderScreen {
   public:
     // Adds the item standing in the entry boxes, if a price is typed.
     void btnadd_Click();
+    // A discount line at the screen's rate; the rate stays.
+    Discount addDiscountLine(const std::string& amount, const std::string& reason) override;
+    double rateInForce() const override { return currenttax; }
+    HeaderLines headerLines() const override { return {bussname, bussaddress, citystatezipcode}; }
     // The number of the last "Misc" line of the order.
     int misccounter = 0;
     // The menu prices as the settings record writes them, beside the numbers

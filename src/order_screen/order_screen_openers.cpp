@@ -1,7 +1,7 @@
 // The buttons of the order screens that open the shared screens. Each opens
 // its screen only once that screen exists; until then it does nothing.
-// When the settings ask for the manager password, "Edit menu", "Report" and
-// "Void" go through the password prompt on every order screen: the prompt is
+// When the settings ask for the manager password, "Edit menu", "Report",
+// "Void" and "Refund" go through the password prompt on every order screen: the prompt is
 // shown, told which screen asks (`callingform`) and given the request word,
 // in that order.
 #include "common/shared_state.h"
@@ -55,6 +55,16 @@ void OrderScreenForm::Command98_Click() {
         return;
     }
     voidOrder();
+}
+
+// "Refund": the refund screen on its own, behind the password when the
+// settings ask for it.
+void OrderScreenForm::Command37_Click() {
+    if (passwordAsked()) {
+        askManagerPassword("refund");
+        return;
+    }
+    if (ui::Form* refunds = ui::rt().formIfBuilt(forms::refundScreen)) refunds->Show();
 }
 
 // "Log-in Cashier": the time clock, owned by this screen, which stays

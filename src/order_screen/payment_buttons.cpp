@@ -100,8 +100,7 @@ order::Tender OrderScreenForm::payOnRetailScreen(bool credit) {
 
 // An order without a type (or a recalled call-in) gets one first: the
 // prompt takes the tender word and presses this button again once the
-// cashier picks the type. True when the press ends here. Until the prompt
-// exists the payment goes on without a type.
+// cashier picks the type. True when the press ends here.
 bool OrderScreenForm::askOrderType(const char* word) {
     if (!orderTypeInUse()) return false;
     std::string type;

@@ -111,33 +111,49 @@ bool OrderLines::addTypedItem(double rate) {
     return true;
 }
 
+OrderLines::LineFigures OrderLines::lineFigures(double price, double rate) {
+    const double percent = discountPercent(c("txtdiscount").Text());
+    LineFigures f;
+    f.linePrice = price;
+    if (percent != 0) {
+        f.discounted = true;
+        f.off = discountFraction(percent) * pos::roundCents(price);
+        f.holderText = pos::moneyText(f.off + pos::leadingNumber(c("txtdicountholder").Text()));
+        f.linePrice = pos::roundCents(price - f.off);
+    }
+    f.lineText = pos::moneyText(f.linePrice);
+    std::tie(f.tax, f.dueText) = totalsWith(f.linePrice, rate);
+    return f;
+}
+
+std::optional<std::string> OrderLines::dueWithLine(double price, double rate) {
+    const std::string shown = c("lbltotamountleft").Caption();
+    if (!shown.empty() && !pos::isNumber(shown)) return std::nullopt;
+    try {
+        return lineFigures(price, rate).dueText;
+    } catch (const pos::RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
 bool OrderLines::addLine(double price, const std::string& name, double rate, LineKind kind) {
     ui::Control& due = c("lbltotamountleft");
-    ui::Control& holder = c("txtdicountholder");
     if (!due.Caption().empty() && !pos::isNumber(due.Caption())) return false;
 
-    double percent = discountPercent(c("txtdiscount").Text());
-    double off = 0, linePrice = price, tax = 0;
-    std::string holderText, lineText, dueText;
+    LineFigures f;
     try {
-        if (percent != 0) {
-            off = discountFraction(percent) * pos::roundCents(price);
-            holderText = pos::moneyText(off + pos::leadingNumber(holder.Text()));
-            linePrice = pos::roundCents(price - off);
-        }
-        lineText = pos::moneyText(linePrice);
-        std::tie(tax, dueText) = totalsWith(linePrice, rate);
+        f = lineFigures(price, rate);
     } catch (const pos::RuntimeError&) {
         return false;
     }
 
-    if (percent != 0) holder.setText(holderText);
-    placeRow({name, lineText, pos::plainNumber(rate), pos::moneyText(off), kind});
+    if (f.discounted) c("txtdicountholder").setText(f.holderText);
+    placeRow({name, f.lineText, pos::plainNumber(rate), pos::moneyText(f.off), kind});
     const std::string cut = name.substr(0, nameColumns);
-    stuff_ += itemPart(cut, pos::plainNumber(linePrice), kind == LineKind::Cashier);
-    appendReceipt(receiptLine(cut, price == 0 ? "" : lineText));
-    taxholder_ = tax;
-    due.setCaption(dueText);
+    stuff_ += itemPart(cut, pos::plainNumber(f.linePrice), kind == LineKind::Cashier);
+    appendReceipt(receiptLine(cut, price == 0 ? "" : f.lineText));
+    taxholder_ = f.tax;
+    due.setCaption(f.dueText);
     c("lbltotholder").setCaption(due.Caption());
     return true;
 }

@@ -12,6 +12,7 @@
 #include "ui/form.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,9 @@ class OrderLines {
     // characters, the list the whole name. Returns false, changing nothing,
     // when the amount due is no number.
     bool addLine(double price, const std::string& name, double rate, LineKind kind = LineKind::Item);
+    // The amount due that addLine(price, ..., rate) would leave, as the
+    // label would read it, or nothing when it could not add the line.
+    std::optional<std::string> dueWithLine(double price, double rate);
 
     // "Delete Item": removes the line selected in List1 from the four lists
     // and the totals, and rebuilds the receipt and sale-record texts in list
@@ -81,6 +85,13 @@ class OrderLines {
     // added: the tax to the cent, the amount due grown by the price and the
     // tax the line adds. Throws when the amount due shown is not a number.
     std::pair<double, std::string> totalsWith(double price, double rate);
+    // The figures of a line added by addLine; throws as totalsWith.
+    struct LineFigures {
+        bool discounted = false; // a line discount percentage applies
+        double off = 0, linePrice = 0, tax = 0;
+        std::string holderText, lineText, dueText;
+    };
+    LineFigures lineFigures(double price, double rate);
     // Appends the row, or inserts it after the row selected in List1; after
     // an insert no row is selected.
     void placeRow(const Row& row);

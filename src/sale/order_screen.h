@@ -15,6 +15,26 @@ class OrderScreen : public ui::Form {
     // The screen's own Void, exactly as its Void button does it when no
     // password is asked.
     virtual void voidOrder() = 0;
+
+    // A fixed-amount discount: one order line named `reason` at minus
+    // `amount` (a money amount as typed, "5" being five units), added as the
+    // screen adds any line (line discount, placing, receipt, sale record and
+    // totals at the screen's rate) but without the Add button's steps.
+    enum class Discount {
+        Added,
+        NotAnAmount, // no amount, not an unsigned number, or no total to take it from
+        BelowZero,   // it would take the amount due below zero
+    };
+    virtual Discount addDiscountLine(const std::string& amount, const std::string& reason) = 0;
+
+    // The tax rate the next item would take, as a fraction (0.0825).
+    virtual double rateInForce() const = 0;
+    // The receipt header's business name, address and city lines as the
+    // screen's last load left them.
+    struct HeaderLines {
+        std::string bussname, bussaddress, citystatezipcode;
+    };
+    virtual HeaderLines headerLines() const = 0;
 };
 
 // The order screen of that name, or nullptr when the name is no order screen.

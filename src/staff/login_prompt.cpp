@@ -100,5 +100,7 @@ void LoginPrompt::perform(const std::string& screen) {
         showIfBuilt(forms::editsetting, ui::rt().formIfBuilt(forms::mainform));
     } else if (request_ == "onereport") {
         showIfBuilt(main ? forms::onedayreportbig : forms::onedayreport);
+    } else if (request_ == "refund") {
+        showIfBuilt(forms::refundScreen);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The manager password prompt. When the settings ask for a password, the
-// Report, Edit menu and Void buttons of the order screens and the daily
-// reports' All Report open it with a request word ("onereport",
-// "edit", "void", "allreport") for the screen named in `callingform`; when
+// Report, Edit menu, Void and Refund buttons of the order screens and the
+// daily reports' All Report open it with a request word ("onereport",
+// "edit", "void", "refund", "allreport") for the screen named in `callingform`; when
 // the typed password matches the stored one, "Go" performs the request for
 // that screen and closes the prompt.
 //

@@ -35,11 +35,12 @@ using cupstest::jobNames;
 using cupstest::patience;
 
 // The settings as the editor would save them: the defaults with printing to
-// the kitchen on, the kitchen printer "Kitchen" and the kitchen ticket
-// printed after every sale.
+// the kitchen on, the kitchen printer "Kitchen", the kitchen ticket
+// printed after every sale and no order-type prompt.
 std::string settingsWithKitchenTicket() {
     std::vector<std::string> fields = pos::readSettingsForEditor(pos::defaultSettingsText());
     fields.resize(pos::settingsFieldCount);
+    fields[437] = "1";
     fields[438] = "1";
     fields[439] = "Kitchen";
     fields[452] = "1";

@@ -1,0 +1,133 @@
+#include "adjustments/refund_record.h"
+
+#include "common/dates.h"
+#include "common/files.h"
+#include "common/money.h"
+#include "common/numbers.h"
+#include "sale/order_text.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace adjustments {
+
+namespace {
+
+constexpr const char* journalFile = "data/mytodaydata.txt";
+
+bool digitsAt(std::string_view text, size_t from, size_t count) {
+    for (size_t i = from; i < from + count; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
+int number(std::string_view text, size_t from, size_t count) {
+    int n = 0;
+    for (size_t i = from; i < from + count; ++i)
+        n = n * 10 + (text[i] - '0');
+    return n;
+}
+
+bool leapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int daysInMonth(int y, int m) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && leapYear(y) ? 29 : days[m - 1];
+}
+
+std::string twoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+// "mm/dd/yyyy", the date field of a refund booked to a closed day.
+std::string slashedDay(const pos::DateTime& d) {
+    return twoDigits(d.month) + "/" + twoDigits(d.day) + "/" + std::to_string(d.year);
+}
+
+// "hh:mm:ss" on the 24-hour clock.
+std::string slipTime(const pos::DateTime& t) {
+    return twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
+}
+
+} // namespace
+
+std::optional<pos::DateTime> parseClosedDay(std::string_view text) {
+    if (text.size() != 10 || text[2] != '-' || text[5] != '-') return std::nullopt;
+    if (!digitsAt(text, 0, 2) || !digitsAt(text, 3, 2) || !digitsAt(text, 6, 4)) return std::nullopt;
+    pos::DateTime d;
+    d.month = number(text, 0, 2);
+    d.day = number(text, 3, 2);
+    d.year = number(text, 6, 4);
+    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > daysInMonth(d.year, d.month))
+        return std::nullopt;
+    return d;
+}
+
+std::vector<std::string> closedDays(const std::string& listText) {
+    std::vector<std::string> days;
+    for (const std::string& line : pos::splitLines(listText))
+        if (parseClosedDay(line)) days.push_back(line);
+    return days;
+}
+
+std::string refundFile(const RefundDay& day) {
+    if (day.isToday()) return journalFile;
+    const std::optional<pos::DateTime> d = parseClosedDay(day.listed);
+    // Only listed days reach here; anything else is booked nowhere.
+    if (!d) return {};
+    return "data/" + pos::fileDate(*d) + ".txt";
+}
+
+bool isRefundAmount(std::string_view amount) {
+    if (!pos::isNumber(amount)) return false;
+    for (char ch : amount)
+        if (ch == '-' || ch == '+') return false;
+    return pos::toNumber(amount) > 0;
+}
+
+double refundTax(const Refund& r) {
+    return pos::toNumber(r.amount) * r.rate;
+}
+
+double refundTotal(const Refund& r) {
+    const double amount = pos::toNumber(r.amount);
+    return pos::roundCents(amount + amount * r.rate);
+}
+
+std::string refundRecordLine(const Refund& r, const pos::DateTime& now) {
+    std::string date = pos::shortDate(now);
+    if (!r.day.isToday())
+        if (std::optional<pos::DateTime> d = parseClosedDay(r.day.listed)) date = slashedDay(*d);
+    const std::string total = pos::plainNumber(refundTotal(r));
+    const std::string items = order::saleRecordName(r.reason, false) + ":-" + r.amount +
+                              (r.card ? "#Card:" : "#Cash:") + "-" + total;
+    return date + "," + pos::orderNumber(now) + "," + items + ",-" + total + ",-" +
+           pos::moneyText(refundTax(r)) + ",0.00";
+}
+
+std::string refundSlip(const Refund& r, const SlipHeader& header, const pos::DateTime& now) {
+    const std::string reason = recordSafe(r.reason);
+    const double tax = refundTax(r);
+    const std::string totalLine = "Total Refunded: " + pos::moneyText(pos::toNumber(r.amount) + tax);
+    std::vector<std::string> lines{header.bussname, header.bussaddress, header.citystatezipcode, "",
+                                   slipTime(now) + " " + pos::shortDate(now)};
+    if (r.card) {
+        lines.insert(lines.end(), {"Refund Reason: " + reason, "Refunded Amount: " + r.amount,
+                                   "Refunded Tax: " + pos::moneyText(tax), totalLine, "Refunded Type: Card"});
+    } else {
+        lines.insert(lines.end(), {"", "Refund for Date: " + r.day.listed, "Refund Reason: " + reason,
+                                   "Refunded Amount: " + r.amount, "Refunded Tax: " + pos::plainNumber(tax),
+                                   totalLine, "Refunded Type: Cash"});
+    }
+    lines.insert(lines.end(), {"", "Please keep any documentation", "along with this receipt."});
+    std::string slip;
+    for (size_t i = 0; i < lines.size(); ++i)
+        slip += (i ? "\r\n" : "") + lines[i];
+    return slip;
+}
+
+} // namespace adjustments
