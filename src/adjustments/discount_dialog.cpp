@@ -110,7 +110,7 @@ const ui::FormDesign& dialogDesign() {
         c.push_back(ui::label("Label2", "", {0, 0, 1215, 255}).hidden());
         c.push_back(ui::button("Command6", "", {0, 0, 1215, 255}).hidden().tab(tab++));
         return ui::FormDesign{
-            ui::window("Form1").size(dialogWidth, dialogHeight).border(ui::BorderFixedDialog), std::move(c)};
+            ui::window("Form1").client(dialogWidth, dialogHeight).border(ui::BorderFixedDialog), std::move(c)};
     }();
     return d;
 }

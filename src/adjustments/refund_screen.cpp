@@ -96,7 +96,8 @@ const ui::FormDesign& screenDesign() {
                       {4680, 120, 4935, 495})
                 .back(noteGrey));
         c.push_back(ui::label("Label2", "Pick a Reason", {4680, 840, 1455, 255}));
-        c.push_back(ui::label("Label4", "Pick a date:", {9600, 240, 4095, 255}));
+        // Narrowed to the window: the designed 4095 ran far past its right edge.
+        c.push_back(ui::label("Label4", "Pick a date:", {9600, 240, 1095, 255}));
         c.push_back(
             ui::label("Label1", "Reason", {120, 2160, 5655, 735}).font("Arial", 27.75, true).fore(black));
         // The amount as typed lies under the amount as shown.
@@ -122,7 +123,7 @@ const ui::FormDesign& screenDesign() {
         button("Command22", "00", {5640, 7200, 855, 735}, "Arial Narrow", 21.75);
         button("Command4", "Clear", {7800, 7200, 1575, 705}, "Arial Narrow", 20.25);
         button("Command27", "Close", {9720, 7200, 975, 615}, "Arial", 9.75);
-        return ui::FormDesign{ui::window("").size(screenWidth, screenHeight).border(ui::BorderFixedDialog),
+        return ui::FormDesign{ui::window("").client(screenWidth, screenHeight).border(ui::BorderFixedDialog),
                               std::move(c)};
     }();
     return d;

@@ -85,8 +85,8 @@ int runtimePos(const std::string& s, int pos) {
 }
 
 // The window frame the forms' outer sizes include: borders and title bar.
-constexpr int frameWidthPx = 8;
-constexpr int frameHeightPx = 27;
+constexpr int frameWidthPx = ui::frameWidthTwips / 15;
+constexpr int frameHeightPx = ui::frameHeightTwips / 15;
 
 int screenTwips(bool width) {
     if (ui::Screen* s = ui::rt().ports().screen) return width ? s->widthTwips() : s->heightTwips();

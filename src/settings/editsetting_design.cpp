@@ -287,7 +287,7 @@ ui::FormDesign build() {
     addReceiptAndOptions(b);
     addFooter(b);
     addHidden(b);
-    return {ui::window("Edit setting prices and product names").size(11685, 8460), std::move(b.controls)};
+    return {ui::window("Edit setting prices and product names").client(11685, 8460), std::move(b.controls)};
 }
 
 } // namespace

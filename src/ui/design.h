@@ -216,6 +216,11 @@ inline ControlDesign timer(std::string n, int intervalMs, bool enabled = true) {
 
 enum BorderStyle { BorderNone = 0, BorderFixedSingle = 1, BorderSizable = 2, BorderFixedDialog = 3 };
 
+// What a window with a border and title bar adds to its client area: its
+// Width and Height are outer sizes, as the forms' code reads them.
+inline constexpr int frameWidthTwips = 120;
+inline constexpr int frameHeightTwips = 405;
+
 struct WindowDesign {
     std::string caption;
     Rect rect{0, 0, 9600, 7200};
@@ -223,11 +228,29 @@ struct WindowDesign {
     int borderStyle = BorderSizable;
     int windowState = 0;
     bool controlBox = true;
+    // The size was given for the client area, where the controls stand.
+    bool sizeIsClient = false;
 
+    // The outer size of the window.
     WindowDesign& size(int w, int h) {
         rect.width = w;
         rect.height = h;
         return *this;
+    }
+    // The size of the client area; the window is larger by its frame.
+    WindowDesign& client(int w, int h) {
+        size(w, h);
+        sizeIsClient = true;
+        return *this;
+    }
+    // The window's place and outer size.
+    Rect outerRect() const {
+        Rect r = rect;
+        if (sizeIsClient && borderStyle != BorderNone) {
+            r.width += frameWidthTwips;
+            r.height += frameHeightTwips;
+        }
+        return r;
     }
     WindowDesign& place(int l, int t) {
         rect.left = l;

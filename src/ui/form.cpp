@@ -80,7 +80,7 @@ void Form::Load() {
     if (live_) return;
     auto live = std::make_unique<Live>();
     live->caption = design_->window.caption;
-    live->rect = design_->window.rect;
+    live->rect = design_->window.outerRect();
     live->back = design_->window.backColor;
     live->windowState = design_->window.windowState;
     for (const ControlDesign& d : design_->controls)

@@ -63,3 +63,31 @@ TEST(FormRegistry, AHandlerForAMissingControlOrEventFailsWhenTheFormIsBuilt) {
 }
 
 } // namespace
+
+namespace {
+
+// Every control on view lies wholly inside its window's client area, or
+// wholly outside it where a design keeps a control out of reach: nothing a
+// cashier needs is cut off at the window's edge.
+TEST(FormRegistry, NoVisibleControlIsCutOffAtTheWindowsEdge) {
+    for (const char* name : forms::all) {
+        if (!ui::rt().isForm(name)) continue;
+        fakes::Headless env;
+        ui::Form& form = ui::rt().form(name);
+        form.Load();
+        const bool framed = form.design().window.borderStyle != ui::BorderNone;
+        const int width = form.Width() - (framed ? ui::frameWidthTwips : 0);
+        const int height = form.Height() - (framed ? ui::frameHeightTwips : 0);
+        for (ui::Control* c : form.controls()) {
+            if (!c->Visible() || !c->containerName().empty() || c->kind() == ui::Kind::Timer) continue;
+            const int right = c->Left() + c->Width(), bottom = c->Top() + c->Height();
+            const bool outside = c->Left() >= width || c->Top() >= height || right <= 0 || bottom <= 0;
+            if (outside) continue;
+            EXPECT_LE(right, width) << name << "." << c->Name() << " is cut off at the right edge";
+            EXPECT_LE(bottom, height) << name << "." << c->Name() << " is cut off at the bottom";
+        }
+        ui::rt().takeUnhandledErrors();
+    }
+}
+
+} // namespace
