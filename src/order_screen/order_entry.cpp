@@ -30,6 +30,7 @@ void OrderScreenForm::bindOrderEntry(double* savedRate) {
     // The totals show themselves.
     handle("lbltotamountleft", Event::Change, [this] { order::showAmountDue(*this); });
     handle("Label4", Event::Change, [this] { order::showTotalLabel(*this); });
+    if (entry_.tipOnTotal) handle("lbltotholder", Event::Change, [this] { lbltotholder_Change(); });
     handle("txtdicountholder", Event::Change, [this] { order::showTwoDecimals(ctl("txtdicountholder")); });
     handle("List1", Event::Click, [this] { lines.list1Clicked(); });
     handle("List3", Event::Click, [this] { lines.list3Clicked(); });
@@ -200,4 +201,9 @@ OrderScreen::Discount OrderScreenForm::addDiscountLine(const std::string& amount
     if (!due) return Discount::NotAnAmount;
     if (pos::toNumber(*due) < 0) return Discount::BelowZero;
     return lines.addLine(price, reason, currenttax) ? Discount::Added : Discount::NotAnAmount;
+}
+
+void OrderScreenForm::lbltotholder_Change() {
+    const std::string total = ctl("lbltotholder").Caption();
+    ctl("Label47").setCaption(pos::isNumber(total) ? pos::moneyText(pos::toNumber(total) * 1.18) : "");
 }

@@ -71,6 +71,9 @@ struct EntryRules {
     bool miscItemButton = false;
     // "Delete Item" counts the deleted lines on Label52 (compact screen).
     bool countDeletes = false;
+    // Label47 shows the order total with 18 per cent on top, a suggestion
+    // for the tip, whenever the total changes (compact screen).
+    bool tipOnTotal = false;
     std::span<const Preset> presets;
     Picker sideOrders;
     Picker specials;

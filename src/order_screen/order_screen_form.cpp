@@ -26,3 +26,21 @@ OrderScreenForm::OrderScreenForm(std::string name, const ui::FormDesign& design,
     handle("Command101", ui::Event::Click, [this] { Command101_Click(); });
     bindScreenControl();
 }
+
+MenuItem OrderScreenForm::menuItem(PickerMenu menu, int k) const {
+    if (k < 1 || k > 40) return {};
+    const size_t i = size_t(k);
+    switch (menu) {
+    case PickerMenu::SideOrders:
+        return {sideorder[i], sideorderpricetext[i], sideorderprice[i]};
+    case PickerMenu::Specials:
+        return {special[i], specialprice[i]};
+    case PickerMenu::Drinks:
+        return {drinkname[i], drinkprice[i]};
+    }
+    return {};
+}
+
+bool OrderScreenForm::addPickedLine(const std::string& name, const std::string& price, double rate) {
+    return lines.addPickedLine(name, price, rate);
+}

@@ -29,6 +29,10 @@ class OrderScreenForm : public OrderScreen {
     void clearmeall() override;
     // One more void on the counter, then the order is cleared.
     void voidOrder() override;
+    // What the item pickers use.
+    void setCurrentRate(double rate) override { currenttax = rate; }
+    MenuItem menuItem(PickerMenu menu, int k) const override;
+    bool addPickedLine(const std::string& name, const std::string& price, double rate) override;
 
     // The rate for the next item.
     double currenttax = 0;
@@ -80,7 +84,7 @@ class OrderScreenForm : public OrderScreen {
     // order_screen_clearing.cpp).
   public:
     // Adds the item standing in the entry boxes, if a price is typed.
-    void btnadd_Click();
+    void btnadd_Click() override;
     // A discount line at the screen's rate; the rate stays.
     Discount addDiscountLine(const std::string& amount, const std::string& reason) override;
     double rateInForce() const override { return currenttax; }
@@ -120,6 +124,7 @@ class OrderScreenForm : public OrderScreen {
     void txtdiscount_LostFocus();
     void priceBoxChanged();
     void priceDisplayChanged();
+    void lbltotholder_Change();
     // The main screen puts the saved rate back after every add and key.
     void rateStep();
     void SetItemTax(int index);

@@ -70,6 +70,7 @@ const EntryRules main2Entry{
     .labels = LabelStyle::Compact,
     .miscItemButton = true,
     .countDeletes = true,
+    .tipOnTotal = true,
     .presets = main2Presets,
     .sideOrders = {forms::Dialognew1, true},
     .specials = {forms::Dialognew2, true},

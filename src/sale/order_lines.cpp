@@ -10,6 +10,7 @@
 
 #include <array>
 #include <climits>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -57,6 +58,9 @@ bool OrderLines::addTypedItem(double rate) {
     }
     if (!pos::isNumber(shown)) return false;
     if (!due.Caption().empty() && !pos::isNumber(due.Caption())) return false;
+    const double percent = discountPercent(c("txtdiscount").Text());
+    const std::optional<double> fraction = discountFraction(percent);
+    if (!fraction) return false;
 
     // The display shows its own text again once it is the price box's.
     priceBox.setText(shown);
@@ -64,13 +68,12 @@ bool OrderLines::addTypedItem(double rate) {
     if (!pos::isNumber(priceText)) return false;
 
     // Every figure first, so that nothing is half added.
-    double percent = discountPercent(c("txtdiscount").Text());
     double off = 0, price = 0, tax = 0;
     std::string holderText, dueText;
     try {
         double undiscounted = pos::toNumber(priceText);
         if (percent != 0) {
-            off = discountFraction(percent) * undiscounted;
+            off = *fraction * undiscounted;
             holderText = pos::moneyText(off + pos::leadingNumber(holder.Text()));
         }
         // The line's price in the lists and the sale record, two decimals
@@ -113,11 +116,13 @@ bool OrderLines::addTypedItem(double rate) {
 
 OrderLines::LineFigures OrderLines::lineFigures(double price, double rate) {
     const double percent = discountPercent(c("txtdiscount").Text());
+    const std::optional<double> fraction = discountFraction(percent);
+    if (!fraction) pos::invalidProcedureCall();
     LineFigures f;
     f.linePrice = price;
     if (percent != 0) {
         f.discounted = true;
-        f.off = discountFraction(percent) * pos::roundCents(price);
+        f.off = *fraction * pos::roundCents(price);
         f.holderText = pos::moneyText(f.off + pos::leadingNumber(c("txtdicountholder").Text()));
         f.linePrice = pos::roundCents(price - f.off);
     }
@@ -152,6 +157,28 @@ bool OrderLines::addLine(double price, const std::string& name, double rate, Lin
     const std::string cut = name.substr(0, nameColumns);
     stuff_ += itemPart(cut, pos::plainNumber(f.linePrice), kind == LineKind::Cashier);
     appendReceipt(receiptLine(cut, price == 0 ? "" : f.lineText));
+    taxholder_ = f.tax;
+    due.setCaption(f.dueText);
+    c("lbltotholder").setCaption(due.Caption());
+    return true;
+}
+
+bool OrderLines::addPickedLine(const std::string& name, const std::string& priceText, double rate) {
+    ui::Control& due = c("lbltotamountleft");
+    if (!pos::isNumber(priceText)) return false;
+    if (!due.Caption().empty() && !pos::isNumber(due.Caption())) return false;
+
+    LineFigures f;
+    try {
+        f = lineFigures(pos::roundCents(pos::toNumber(priceText)), rate);
+    } catch (const pos::RuntimeError&) {
+        return false;
+    }
+
+    if (f.discounted) c("txtdicountholder").setText(f.holderText);
+    placeRow({name, f.lineText, pos::plainNumber(rate), pos::moneyText(f.off)});
+    stuff_ += itemPart(name, priceText);
+    appendReceipt(receiptLine(name, f.lineText == "0.00" ? "" : f.lineText));
     taxholder_ = f.tax;
     due.setCaption(f.dueText);
     c("lbltotholder").setCaption(due.Caption());

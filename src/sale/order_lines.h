@@ -54,6 +54,15 @@ class OrderLines {
     // label would read it, or nothing when it could not add the line.
     std::optional<std::string> dueWithLine(double price, double rate);
 
+    // One line picked from an item picker: `name` as its button shows it,
+    // `price` the text of its price label, taxed at `rate`. The line
+    // discount box applies; the lists and the receipt carry the whole name
+    // and the discounted price (no amount on the receipt when that is
+    // "0.00"), the sale record the name and the label's text as shown.
+    // Returns false, changing nothing, when the price or the amount due is
+    // no number or the discount is out of range.
+    bool addPickedLine(const std::string& name, const std::string& price, double rate);
+
     // "Delete Item": removes the line selected in List1 from the four lists
     // and the totals, and rebuilds the receipt and sale-record texts in list
     // order, keeping the partial tenders already taken after the lines, in

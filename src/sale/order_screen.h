@@ -6,6 +6,18 @@
 
 #include <string>
 
+// The three menus of forty items that the item pickers offer.
+enum class PickerMenu { SideOrders, Specials, Drinks };
+
+// One menu item as the order screen loaded it.
+struct MenuItem {
+    std::string name;
+    // The price as the settings record writes it.
+    std::string stored;
+    // The number the screen read from it (side orders only; 0 for the others).
+    double number = 0;
+};
+
 class OrderScreen : public ui::Form {
   public:
     using ui::Form::Form;
@@ -35,6 +47,18 @@ class OrderScreen : public ui::Form {
         std::string bussname, bussaddress, citystatezipcode;
     };
     virtual HeaderLines headerLines() const = 0;
+
+    // What the item pickers ask of the screen that opened them.
+    // The Add button: adds the item standing in the entry boxes, if a price
+    // is typed.
+    virtual void btnadd_Click() = 0;
+    // Puts a rate in force for the next item.
+    virtual void setCurrentRate(double rate) = 0;
+    // Item k (1 to 40) of a menu.
+    virtual MenuItem menuItem(PickerMenu menu, int k) const = 0;
+    // One line picked from a picker, `price` being its price label's text,
+    // taxed at `rate`; false, with nothing changed, when it cannot be added.
+    virtual bool addPickedLine(const std::string& name, const std::string& price, double rate) = 0;
 };
 
 // The order screen of that name, or nullptr when the name is no order screen.

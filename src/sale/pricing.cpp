@@ -45,7 +45,8 @@ double discountPercent(std::string_view box) {
     return pos::isNumber(box) ? pos::toNumber(box) : 0;
 }
 
-double discountFraction(double percent) {
+std::optional<double> discountFraction(double percent) {
+    if (percent < 0 || percent > 100) return std::nullopt;
     return std::round(percent) / 100;
 }
 

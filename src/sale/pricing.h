@@ -40,7 +40,9 @@ double itemRate(const std::vector<std::string>& taxvalues, int index, double inF
 // The line discount box: its percentage, 0 when it holds no number (empty
 // included); and the fraction of the price that a percentage takes off,
 // whole per cents (10 gives 0.10, 7.5 gives 0.08, 100 the whole price).
+// A percentage above 100 or below 0 has no fraction: a line would cost less
+// than nothing or more than its price, so such a line is not added at all.
 double discountPercent(std::string_view box);
-double discountFraction(double percent);
+std::optional<double> discountFraction(double percent);
 
 } // namespace order

@@ -66,10 +66,8 @@ inline constexpr std::array all{
 
 // The forms still to be built. Their openers do nothing until then; an area
 // that builds one takes it off this list.
-inline constexpr auto toCome = std::to_array<std::string_view>(
-    {Dialog1,       Dialog2,      Dialog3,         Dialognew1, Dialognew2,        Dialognew3,
-     Dialoghug1,    Dialoghug2,   Dialoghug3,      openOrders, tableNameKeyboard, kitchenDisplay,
-     kitchenFolder, onedayreport, onedayreportbig, Form2,      Form2big,          Form5,
-     Form4,         Form4big});
+inline constexpr auto toCome =
+    std::to_array<std::string_view>({openOrders, tableNameKeyboard, kitchenDisplay, kitchenFolder,
+                                     onedayreport, onedayreportbig, Form2, Form2big, Form5, Form4, Form4big});
 
 } // namespace forms

@@ -156,12 +156,10 @@ TEST_F(OrderLinesTest, DiscountBoxTakesItsWholePercentageOff) {
         const char* due;
     };
     const Case cases[] = {
-        {"0", "9.99", "0.00", "0", 0.70, "10.69"},
-        {"10", "8.99", "1.00", "1.00", 0.63, "9.62"},
+        {"0", "9.99", "0.00", "0", 0.70, "10.69"},     {"10", "8.99", "1.00", "1.00", 0.63, "9.62"},
         {"7.5", "9.19", "0.80", "0.80", 0.64, "9.83"}, // 8 per cent
         {"100", "0.00", "9.99", "9.99", 0, "0.00"},    // the whole price
-        {"150", "-4.99", "14.99", "14.99", -0.35, "-5.34"},
-        {"abc", "9.99", "0.00", "0", 0.70, "10.69"}, // no number reads as 0
+        {"abc", "9.99", "0.00", "0", 0.70, "10.69"},   // no number reads as 0
         {"", "9.99", "0.00", "0", 0.70, "10.69"},
     };
     for (const Case& c : cases) {
@@ -176,6 +174,20 @@ TEST_F(OrderLinesTest, DiscountBoxTakesItsWholePercentageOff) {
         EXPECT_NEAR(f.taxholder, c.tax, 1e-9);
         EXPECT_EQ(text("lbltotamountleft"), c.due);
         EXPECT_EQ(text("txtdiscount"), c.box) << "the percentage stays for the next line";
+    }
+
+    // Above 100 or below 0 per cent the line would cost less than nothing or
+    // more than its price: nothing is added and nothing changes.
+    for (const char* box : {"150", "100.4", "-10"}) {
+        SCOPED_TRACE(box);
+        newOrder();
+        ctl("txtdiscount").setText(box);
+        const std::string dueBefore = text("lbltotamountleft");
+        EXPECT_FALSE(typed("Fries", "999", 0.07));
+        EXPECT_EQ(rows("List1"), Rows{});
+        EXPECT_EQ(text("txtdicountholder"), "0");
+        EXPECT_EQ(f.stufftowritetofile, "");
+        EXPECT_EQ(text("lbltotamountleft"), dueBefore);
     }
 }
 
@@ -483,6 +495,50 @@ TEST_F(OrderLinesTest, AmountDueSwitchesThePaymentButtonsAndNoSale) {
     ctl("Label4").setCaption("Change");
     EXPECT_FALSE(ctl("btnadd").Enabled());
     EXPECT_FALSE(ctl("btnadd2").Enabled());
+}
+
+} // namespace
+
+namespace {
+
+// A picked line keeps the whole name and, in the sale record, the price as
+// its label shows it; a full discount leaves the receipt without an amount.
+TEST_F(OrderLinesTest, PickedLineKeepsTheLabelsPriceInTheRecord) {
+    ASSERT_TRUE(f.lines.addPickedLine("A side order of twenty-four", "2", 0.07));
+    ctl("txtdiscount").setText("100");
+    ASSERT_TRUE(f.lines.addPickedLine("Fries", "9.99", 0.07));
+    EXPECT_EQ(rows("List1"), (Rows{"A side order of twenty-four", "Fries"}));
+    EXPECT_EQ(rows("List3"), (Rows{"2.00", "0.00"}));
+    EXPECT_EQ(rows("lstdiscount"), (Rows{"0.00", "9.99"}));
+    EXPECT_EQ(f.stufftowritetofile, "A side order of twenty-four:2#Fries:9.99#");
+    EXPECT_EQ(text("txtreceipt"), "\r\nA side order of twenty-four 2.00" + padded("Fries", ""));
+    EXPECT_NEAR(f.taxholder, 0.14, 1e-9);
+    EXPECT_EQ(text("lbltotamountleft"), "2.14");
+}
+
+// What cannot be rung changes nothing: a price or amount due that is no
+// number, a discount outside 0 to 100 per cent.
+TEST_F(OrderLinesTest, PickedLineThatCannotBeRungChangesNothing) {
+    struct Case {
+        const char* price;
+        const char* discount;
+        const char* due;
+    };
+    const Case cases[] = {{"", "0", "0.00"},       {"abc", "0", "0.00"},   {"1.2.34", "0", "0.00"},
+                          {"9.99", "150", "0.00"}, {"9.99", "-5", "0.00"}, {"9.99", "0", "abc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + " " + c.discount + " " + c.due);
+        newOrder();
+        ctl("txtdiscount").setText(c.discount);
+        ctl("lbltotamountleft").setCaption(c.due);
+        EXPECT_FALSE(f.lines.addPickedLine("Fries", c.price, 0.07));
+        EXPECT_EQ(rows("List1"), Rows{});
+        EXPECT_EQ(text("txtreceipt"), "");
+        EXPECT_EQ(f.stufftowritetofile, "");
+        EXPECT_EQ(text("txtdicountholder"), "0");
+        EXPECT_DOUBLE_EQ(f.taxholder, 0);
+        EXPECT_EQ(f.ctl("lbltotamountleft").Caption(), c.due);
+    }
 }
 
 } // namespace

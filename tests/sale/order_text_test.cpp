@@ -112,12 +112,26 @@ TEST(ItemRate, OnlyANumberChangesTheRateInForce) {
 TEST(LineDiscount, WholePercentOfThePrice) {
     struct Case {
         const char* box;
-        double fraction;
+        std::optional<double> fraction;
     };
-    const Case cases[] = {{"10", 0.10}, {"5", 0.05},   {"7.5", 0.08}, {"0.4", 0}, {"100", 1},
-                          {"150", 1.5}, {"-10", -0.1}, {"", 0},       {"abc", 0}, {"1,5", 0}};
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(order::discountFraction(order::discountPercent(c.box)), c.fraction) << c.box;
+    const Case cases[] = {{"10", 0.10},
+                          {"5", 0.05},
+                          {"7.5", 0.08},
+                          {"0.4", 0},
+                          {"100", 1},
+                          {"100.2", std::nullopt},
+                          {"150", std::nullopt},
+                          {"-10", std::nullopt},
+                          {"", 0},
+                          {"abc", 0},
+                          {"1,5", 0}};
+    for (const Case& c : cases) {
+        std::optional<double> f = order::discountFraction(order::discountPercent(c.box));
+        ASSERT_EQ(f.has_value(), c.fraction.has_value()) << c.box;
+        if (f) {
+            EXPECT_DOUBLE_EQ(*f, *c.fraction) << c.box;
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#include "pickers/picker_prices.h"
+
+#include "common/money.h"
+#include "common/numbers.h"
+#include "sale/pricing.h"
+
+namespace pickers {
+
+namespace {
+
+// The cents rule may write a number as no number ("-5" gives "0.-5").
+std::string digitsText(double price) {
+    std::string text = order::formatPriceDigits(price);
+    return pos::isNumber(text) ? text : "";
+}
+
+std::string asWritten(std::string_view stored) {
+    return pos::moneyText(pos::toNumber(stored));
+}
+
+} // namespace
+
+std::string menuPriceText(std::string_view stored) {
+    if (!pos::isNumber(stored)) return "";
+    if (order::writtenWithPoint(stored)) return asWritten(stored);
+    return digitsText(pos::toNumber(stored));
+}
+
+std::string sideOrderPriceText(std::string_view stored, double price) {
+    if (order::writtenWithPoint(stored)) return asWritten(stored);
+    return digitsText(price);
+}
+
+} // namespace pickers
