@@ -23,10 +23,8 @@ constexpr ui::Colour teal = ui::rgb(0, 128, 128);
 constexpr ui::Colour lightGreen = ui::rgb(192, 255, 192);
 
 constexpr int mainItems = 30;
-constexpr int frameWidth = 120;
 // A button's Style: 1 shows its own colour, 0 keeps the system face.
 constexpr int graphicalStyle = 1;
-constexpr int frameHeight = 405;
 constexpr int itemCount = 40;
 
 ui::Colour background(PickerMenu menu) {
@@ -309,9 +307,13 @@ ui::FormDesign buildDesign(const PickerCopy& copy) {
         client = copy.compact ? ui::Rect{0, 0, 11730, 7815} : ui::Rect{0, 0, 16890, 11475};
         break;
     }
-    // The window is the client area with the frame and the small title bar.
+    // The price labels of the last row reach a little past the bottom edge:
+    // they end at it, so nothing on view is cut off.
+    for (ui::ControlDesign& d : c)
+        if (d.rect.top < client.height && d.rect.top + d.rect.height > client.height)
+            d.rect.height = client.height - d.rect.top;
     return {ui::window("")
-                .size(client.width + frameWidth, client.height + frameHeight)
+                .client(client.width, client.height)
                 .back(background(copy.menu))
                 .border(ui::BorderFixedDialog),
             std::move(c)};

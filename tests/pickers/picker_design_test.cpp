@@ -7,15 +7,13 @@
 
 namespace {
 
-constexpr int frameWidth = 120;
-constexpr int frameHeight = 405;
-
 TEST(PickerDesign, EveryButtonLiesInsideTheWindow) {
     for (const char* name :
          {forms::Dialog1, forms::Dialog2, forms::Dialog3, forms::Dialognew1, forms::Dialognew2,
           forms::Dialognew3, forms::Dialoghug1, forms::Dialoghug2, forms::Dialoghug3}) {
         const ui::FormDesign& d = ui::rt().form(name).design();
-        const int width = d.window.rect.width - frameWidth, height = d.window.rect.height - frameHeight;
+        // The design gives the client area.
+        const int width = d.window.rect.width, height = d.window.rect.height;
         int buttons = 0;
         for (const ui::ControlDesign& c : d.controls) {
             if (c.kind != ui::Kind::Button) continue;
@@ -32,8 +30,8 @@ TEST(PickerDesign, EveryButtonLiesInsideTheWindow) {
 TEST(PickerDesign, CompactPickersFitTheCompactDisplay) {
     for (const char* name : {forms::Dialognew1, forms::Dialognew2, forms::Dialognew3}) {
         const ui::FormDesign& d = ui::rt().form(name).design();
-        EXPECT_LE(d.window.rect.width, 12000) << name;
-        EXPECT_LE(d.window.rect.height, 9000) << name;
+        EXPECT_LE(d.window.outerRect().width, 12000) << name;
+        EXPECT_LE(d.window.outerRect().height, 9000) << name;
     }
 }
 
