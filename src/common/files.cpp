@@ -26,6 +26,11 @@ std::set<std::string>& failingFiles() {
     return names;
 }
 
+std::set<std::string>& unreadableFiles() {
+    static std::set<std::string> names;
+    return names;
+}
+
 // The messages a user is shown for file trouble.
 [[noreturn]] void fileError(int err) {
     switch (err) {
@@ -165,6 +170,7 @@ std::string readAllOrEmpty(const FileRef& file) {
 }
 
 std::string readAll(const FileRef& file) {
+    if (unreadableFiles().count(file.path().string()) && fileExists(file)) fileError(EACCES);
     Fd fd(::open(file.path().c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         int err = errno;
@@ -282,6 +288,14 @@ void failWrites(const FileRef& file, bool on) {
         failingFiles().insert(file.path().string());
     } else {
         failingFiles().erase(file.path().string());
+    }
+}
+
+void failReads(const FileRef& file, bool on) {
+    if (on) {
+        unreadableFiles().insert(file.path().string());
+    } else {
+        unreadableFiles().erase(file.path().string());
     }
 }
 

@@ -92,5 +92,8 @@ std::vector<std::string> listFolder(const FileRef& folder);
 // creating it, or creating it as a folder) fails with RuntimeError as on a
 // full disk. Names are compared after mapping to the full path.
 void failWrites(const FileRef& file, bool on);
+// For tests: while on, reading this file, when it exists, fails as on a file
+// the program may not read.
+void failReads(const FileRef& file, bool on);
 
 } // namespace pos

@@ -70,6 +70,15 @@ void selectRow(ui::Control& list, const std::string& value) {
         }
 }
 
+// Appends a record as its own line, in one write, creating the file when it
+// is missing. A file whose last line lost its line break (edited by hand)
+// gets one first, so the new record is not joined to that line.
+void appendRecord(const char* file, const std::string& record) {
+    const std::string before = pos::readAllOrEmpty(file);
+    const bool joined = !before.empty() && !before.ends_with(crlf);
+    pos::appendLine(file, joined ? crlf + record : record);
+}
+
 void fill(ui::Control& list, const std::vector<std::string>& rows) {
     for (const std::string& row : rows)
         list.AddItem(row);
@@ -125,6 +134,9 @@ ExpenseBookScreen::ExpenseBookScreen(const char* name, const ui::FormDesign& des
 void ExpenseBookScreen::Form_Load() {
     activebox.clear();
     step([&] { settings::formLayout().CenterForm(*this); });
+    // On a screen barely too low for it the title bar stays in reach; only
+    // the empty margin at the bottom goes below the edge.
+    if (Top() < 0) setTop(0);
     refresh();
 }
 
@@ -226,7 +238,7 @@ void ExpenseBookScreen::Command3_Click() {
         }
     const std::string record = vendorRecord(name, ctl("Text4").Text());
     try {
-        pos::appendLine(vendorFile, record);
+        appendRecord(vendorFile, record);
     } catch (const pos::RuntimeError& e) {
         ui::MsgBox(std::string("The vender could not be saved: ") + e.what());
         return;
@@ -279,7 +291,7 @@ void ExpenseBookScreen::Command6_Click() {
     }
     const std::string stamp = pos::orderNumber(ui::rt().clock().now());
     try {
-        pos::appendLine(expenseFile, expenseRecord(date, stamp, oneField(vendor), amount));
+        appendRecord(expenseFile, expenseRecord(date, stamp, oneField(vendor), amount));
     } catch (const pos::RuntimeError& e) {
         ui::MsgBox(std::string("The expense could not be saved: ") + e.what());
         return;
