@@ -110,9 +110,9 @@ ExpenseBookScreen::ExpenseBookScreen(const char* name, const ui::FormDesign& des
     handle("List1", Event::Click, [this] { List1_Click(); });
     handle("Command6", Event::Click, [this] { Command6_Click(); });
     handle("Command8", Event::Click, [this] { Command6_Click(); });
-    handle("List5", Event::Click, [this] { dateReport_Click("List5", int(Period::Day)); });
-    handle("List6", Event::Click, [this] { dateReport_Click("List6", int(Period::Month)); });
-    handle("List7", Event::Click, [this] { dateReport_Click("List7", int(Period::Year)); });
+    handle("List5", Event::Click, [this] { dateReport_Click("List5", Period::Day); });
+    handle("List6", Event::Click, [this] { dateReport_Click("List6", Period::Month); });
+    handle("List7", Event::Click, [this] { dateReport_Click("List7", Period::Year); });
 
     handle("Command2", Event::Click, [this] { Command2_Click(); });
     handle("Command9", Event::Click, [this] { Command9_Click(); });
@@ -303,18 +303,17 @@ void ExpenseBookScreen::Command6_Click() {
 
 // --- Reports by day, month and year ----------------------------------------------
 
-void ExpenseBookScreen::dateReport_Click(const char* list, int period) {
+void ExpenseBookScreen::dateReport_Click(const char* list, Period period) {
     const std::string entry = ctl(list).Text();
     ui::Control& vendors = ctl("List1");
-    const PeriodReport report =
-        periodReport(expensetext, Period(period), entry, vendors.items(), reportHeader());
+    const PeriodReport report = periodReport(expensetext, period, entry, vendors.items(), reportHeader());
     ctl("Text10").setText("");
     ui::Control& sums = ctl("List2");
     for (int k = 0; k < sums.ListCount() && k < int(report.sums.size()); ++k)
         sums.setList(k, report.sums[k]);
     ctl("Text9").setText(report.summary);
     ctl("Text6").setText(report.detail);
-    if (report.failure && Period(period) == Period::Day) ctl("Label3").setCaption(*report.failure);
+    if (report.failure && period == Period::Day) ctl("Label3").setCaption(*report.failure);
 }
 
 // --- Out-of-stock notes ---------------------------------------------------------------

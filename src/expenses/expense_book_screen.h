@@ -6,6 +6,7 @@
 // same names: `Form4` (small, opened by the compact and retail screens, and
 // the one that hands the compact screen back when it closes) and `Form4big`
 // (large, opened by the main screen).
+#include "expenses/expense_book.h"
 #include "ui/form.h"
 
 #include <string>
@@ -45,7 +46,7 @@ class ExpenseBookScreen : public ui::Form {
     void Command6_Click(); // "Add Expense"
 
     // Reports by day, month and year.
-    void dateReport_Click(const char* list, int period);
+    void dateReport_Click(const char* list, Period period);
 
     // Out-of-stock notes.
     bool Command2_Click();  // "Save"; false when the notes were not written
