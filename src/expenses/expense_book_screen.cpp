@@ -160,7 +160,11 @@ void ExpenseBookScreen::refresh() {
     if (!pos::fileExists(expenseFile)) {
         step([] { pos::appendLine(expenseFile, ""); });
     } else {
-        ui::reportTo(ctl("Label3"), [&] { expensetext = pos::readAll(expenseFile); });
+        try {
+            expensetext = pos::readAll(expenseFile);
+        } catch (const pos::RuntimeError& e) {
+            ui::MsgBox(std::string("The expense book could not be read: ") + e.what());
+        }
         const DateLists lists = dateLists(expensetext);
         fill(ctl("List5"), lists.days);
         fill(ctl("List6"), lists.months);
@@ -210,7 +214,12 @@ void ExpenseBookScreen::LoadVendors() {
         return;
     }
     std::vector<std::string> lines;
-    if (!ui::reportTo(ctl("Label3"), [&] { lines = pos::readLines(vendorFile); })) return;
+    try {
+        lines = pos::readLines(vendorFile);
+    } catch (const pos::RuntimeError& e) {
+        ui::MsgBox(std::string("The vender list could not be read: ") + e.what());
+        return;
+    }
     for (const std::string& line : lines) {
         if (line.empty()) continue;
         vendortext += line + crlf;

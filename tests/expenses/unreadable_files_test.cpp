@@ -1,4 +1,4 @@
-// Notes that could not be read are never written over.
+// Files the screen could not read are never written over; the user is told.
 #include "common/files.h"
 #include "support/headless.h"
 #include "ui/runtime.h"
@@ -48,6 +48,26 @@ TEST_F(UnreadableNotes, SaveAndAddAreRefusedUntilTheNotesRead) {
     click("Command11");
     EXPECT_EQ(pos::readAll(notes), "Bread\r\nMilk\r\nEggs\r\n\r\n");
     EXPECT_EQ(book().ctl("Label4").Caption(), "Saved");
+}
+
+TEST(UnreadableBook, TheLoadTellsAndAnExpenseIsStillAppended) {
+    fakes::Headless env;
+    pos::createFolder("data");
+    pos::writeWhole("data/venders.txt", "Dairy#\r\n");
+    pos::writeWhole("data/expense.txt", "1/5/2016#1#Dairy#1.00\r\n");
+    pos::failReads("data/expense.txt", true);
+    ui::Form& book = ui::rt().form("Form4");
+    book.Show();
+    pos::failReads("data/expense.txt", false);
+    ASSERT_EQ(env.messages.take().size(), 1u);
+    EXPECT_EQ(book.ctl("List5").ListCount(), 0);
+
+    ui::user::select(book.ctl("List1"), 0);
+    ui::user::click(book.ctl("Command17"));
+    ui::user::click(book.ctl("Command6"));
+    EXPECT_EQ(pos::readAll("data/expense.txt"),
+              "1/5/2016#1#Dairy#1.00\r\n1/15/2026#1152026100000#Dairy#0.05\r\n");
+    EXPECT_EQ(book.ctl("List5").ListCount(), 2);
 }
 
 } // namespace
