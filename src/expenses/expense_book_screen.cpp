@@ -5,7 +5,8 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "expenses/expense_book.h"
-#include "settings/form_layout.h"
+#include "ui/form_layout.h"
+#include "ui/form_names.h"
 #include "ui/msgbox.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
@@ -50,7 +51,7 @@ constexpr std::array<Key, 12> keys{{{"Command46", "1"},
 
 // A receipt text of the main screen, read without loading it.
 std::string mainformText(const char* name) {
-    ui::Form* main = ui::rt().formIfBuilt("mainform");
+    ui::Form* main = ui::rt().formIfBuilt(forms::mainform);
     if (!main) return "";
     std::optional<pos::Value> v = main->variable(name);
     const std::string* text = v ? std::get_if<std::string>(&*v) : nullptr;
@@ -390,17 +391,17 @@ void ExpenseBookScreen::printBox(const char* box) {
 
 // --- The two layouts -----------------------------------------------------------------------
 
-SmallExpenseBook::SmallExpenseBook() : ExpenseBookScreen("Form4", smallBookDesign()) {}
+SmallExpenseBook::SmallExpenseBook() : ExpenseBookScreen(forms::Form4, smallBookDesign()) {}
 
 // The compact screen waits, disabled, while its book is open; it gets its
 // screen back when the book closes, whoever opened it. A compact screen that
 // is not loaded is left alone.
 void SmallExpenseBook::Form_Unload(int& /*cancel*/) {
-    ui::Form* compact = ui::rt().formIfBuilt("main2");
+    ui::Form* compact = ui::rt().formIfBuilt(forms::main2);
     if (compact && compact->loaded()) compact->setEnabled(true);
 }
 
-BigExpenseBook::BigExpenseBook() : ExpenseBookScreen("Form4big", bigBookDesign()) {}
+BigExpenseBook::BigExpenseBook() : ExpenseBookScreen(forms::Form4big, bigBookDesign()) {}
 
 POS_FORM(SmallExpenseBook, Form4)
 POS_FORM(BigExpenseBook, Form4big)

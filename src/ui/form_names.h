@@ -66,8 +66,19 @@ inline constexpr std::array all{
 
 // The forms still to be built. Their openers do nothing until then; an area
 // that builds one takes it off this list.
-inline constexpr auto toCome =
-    std::to_array<std::string_view>({openOrders, tableNameKeyboard, kitchenDisplay, kitchenFolder,
-                                     onedayreport, onedayreportbig, Form2, Form2big, Form5, Form4, Form4big});
+// One name a line, so that areas taking theirs off do not touch the others.
+// clang-format off
+inline constexpr auto toCome = std::to_array<std::string_view>({
+    openOrders,
+    tableNameKeyboard,
+    kitchenDisplay,
+    kitchenFolder,
+    onedayreport,
+    onedayreportbig,
+    Form2,
+    Form2big,
+    Form5,
+});
+// clang-format on
 
 } // namespace forms
