@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace expenses {
 
@@ -38,8 +39,16 @@ const std::string& field(const std::vector<std::string>& fields, size_t i) {
     return fields[i];
 }
 
+// A sum that no longer fits a number fails as an overflow would, and the
+// sum stays as it was.
+double added(double sum, double amount) {
+    const double result = sum + amount;
+    if (!std::isfinite(result)) throw pos::RuntimeError("Overflow");
+    return result;
+}
+
 std::string addTo(const std::string& sum, double amount) {
-    return pos::plainNumber(pos::leadingNumber(sum) + amount);
+    return pos::plainNumber(added(pos::leadingNumber(sum), amount));
 }
 
 } // namespace
@@ -163,7 +172,7 @@ VendorReport vendorReport(const std::string& expenseText, const std::string& ven
         statement([&] { r.sum = addTo(r.sum, pos::toNumber(field(fields, 3))); });
         r.list += "Date: \t" + fields[0] + crlf;
         statement([&] { r.list += "Amount: \t" + field(fields, 3) + crlf + crlf; });
-        statement([&] { total += pos::toNumber(field(fields, 3)); });
+        statement([&] { total = added(total, pos::toNumber(field(fields, 3))); });
     }
     r.summary = header.text() + "Expense for: \t" + vendor + crlf + "Total Expense: \t" +
                 pos::moneyText(total) + crlf + crlf + footer + crlf;
@@ -196,7 +205,7 @@ PeriodReport periodReport(const std::string& expenseText, Period period, const s
             for (size_t k = 0; k < vendors.size(); ++k)
                 if (vendors[k] == name) r.sums[k] = addTo(r.sums[k], amount);
         });
-        statement([&] { total += pos::toNumber(field(fields, 3)); });
+        statement([&] { total = added(total, pos::toNumber(field(fields, 3))); });
     }
     const char* caption = period == Period::Day     ? "Daily Expense: \t"
                           : period == Period::Month ? "Monthly Expense: \t"

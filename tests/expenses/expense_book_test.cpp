@@ -68,4 +68,16 @@ TEST(ExpenseAmounts, TypedTextCannotAddAFieldOrARecord) {
     EXPECT_EQ(expenses::vendorRecord("Bakery", "555#Mill Road"), "Bakery#555 Mill Road");
 }
 
+TEST(ExpenseReports, ASumTooLargeToHoldIsPassedOverAndTold) {
+    const std::string huge = "17" + std::string(307, '0');
+    const std::string book = "1/1/2016#1#A#" + huge + "\r\n1/1/2016#2#A#" + huge + "\r\n";
+    const expenses::PeriodReport year =
+        expenses::periodReport(book, expenses::Period::Year, "2016", {"A"}, expenses::ReportHeader{});
+    EXPECT_EQ(year.failure, "Overflow");
+    EXPECT_EQ(year.sums[0], "1.7E+308");
+    const expenses::VendorReport vendor = expenses::vendorReport(book, "A", expenses::ReportHeader{}, "");
+    EXPECT_EQ(vendor.failure, "Overflow");
+    EXPECT_EQ(vendor.sum, "1.7E+308");
+}
+
 } // namespace
