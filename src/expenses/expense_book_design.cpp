@@ -15,8 +15,6 @@ constexpr ui::Colour red = ui::rgb(255, 0, 0);
 constexpr ui::Colour white = ui::rgb(255, 255, 255);
 constexpr ui::Colour teal = ui::rgb(0, 128, 128);
 constexpr ui::Colour lightYellow = ui::rgb(255, 255, 192);
-constexpr int frameWidth = 120;
-constexpr int frameHeight = 405;
 
 // Where the parts of a layout stand, in twips.
 struct Places {
@@ -291,9 +289,7 @@ ui::FormDesign bookDesign(const Places& p, bool big) {
     c.push_back(next(ui::button("Command7", "Close", p.close).font("Arial", 12, true)));
 
     // The window's outer size: its client area and the frame around it.
-    return {
-        ui::window("Venders/Stock/Expense").size(p.width + frameWidth, p.height + frameHeight).back(orange),
-        std::move(c)};
+    return {ui::window("Venders/Stock/Expense").client(p.width, p.height).back(orange), std::move(c)};
 }
 
 } // namespace
