@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "expenses/expense_book.h"
+#include "ui/digit_keys.h"
 #include "ui/form_layout.h"
 #include "ui/form_names.h"
 #include "ui/msgbox.h"
@@ -36,18 +37,15 @@ struct Key {
     const char* button;
     const char* characters;
 };
-constexpr std::array<Key, 12> keys{{{"Command46", "1"},
-                                    {"Command45", "2"},
-                                    {"Command23", "3"},
-                                    {"Command24", "4"},
-                                    {"Command17", "5"},
-                                    {"Command18", "6"},
-                                    {"Command19", "7"},
-                                    {"Command20", "8"},
-                                    {"Command57", "9"},
-                                    {"Command21", "0"},
-                                    {"Command22", "00"},
-                                    {"Command1", "000"}}};
+// The amount pad: the ten digit keys, then "00" and "000".
+const std::array<Key, 12> keys = [] {
+    std::array<Key, 12> k{};
+    for (size_t i = 0; i < ui::digitKeys.size(); ++i)
+        k[i] = {ui::digitKeys[i].button, ui::digitKeys[i].digit};
+    k[10] = {"Command22", "00"};
+    k[11] = {"Command1", "000"};
+    return k;
+}();
 
 // A receipt text of the main screen, read without loading it.
 std::string mainformText(const char* name) {

@@ -5,6 +5,7 @@
 // prompt.
 #include "ui/control.h"
 #include "ui/design.h"
+#include "ui/digit_keys.h"
 #include "ui/form.h"
 
 #include <array>
@@ -27,21 +28,9 @@ struct DigitPadPlace {
 // Adds the keys and Clear ("Command4"), with tab stops from `tab` on.
 void addDigitPad(std::vector<ui::ControlDesign>& c, const DigitPadPlace& at, int& tab);
 
-// The ten digit keys: button and digit.
-struct DigitKey {
-    const char* button;
-    const char* digit;
-};
-inline constexpr std::array<DigitKey, 10> digitKeys{{{"Command46", "1"},
-                                                     {"Command45", "2"},
-                                                     {"Command23", "3"},
-                                                     {"Command24", "4"},
-                                                     {"Command17", "5"},
-                                                     {"Command18", "6"},
-                                                     {"Command19", "7"},
-                                                     {"Command20", "8"},
-                                                     {"Command57", "9"},
-                                                     {"Command21", "0"}}};
+// The ten digit keys (shared by every pad).
+using ui::DigitKey;
+using ui::digitKeys;
 
 // A digit key: the digit goes to the end of `box`, which takes the focus
 // with the caret at the end.
