@@ -21,6 +21,23 @@ fs::path& folderSetting() {
     return folder;
 }
 
+struct OperationWatch {
+    FileOperationHook hook;
+    long count = 0;
+};
+
+OperationWatch& watch() {
+    static OperationWatch w;
+    return w;
+}
+
+// Reports a completed file operation to the test hook.
+void done(FileOperation op, const fs::path& file) {
+    OperationWatch& w = watch();
+    ++w.count;
+    if (w.hook) w.hook(w.count, op, file);
+}
+
 std::set<std::string>& failingFiles() {
     static std::set<std::string> names;
     return names;
@@ -100,6 +117,18 @@ void syncFolder(const fs::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+    done(FileOperation::Flush, folder);
+}
+
+// done() for the steps that must clean up their temporary file when the hook
+// makes them fail: the failure comes back as an error number.
+int afterOperation(FileOperation op, const fs::path& file) {
+    try {
+        done(op, file);
+        return 0;
+    } catch (const RuntimeError&) {
+        return EIO;
+    }
 }
 
 } // namespace
@@ -151,6 +180,7 @@ bool folderExists(const FileRef& folder) {
 void createFolder(const FileRef& folder) {
     checkWritable(folder.path());
     if (::mkdir(folder.path().c_str(), 0777) == 0) {
+        done(FileOperation::CreateFolder, folder.path());
         syncFolder(folder.path().parent_path());
         return;
     }
@@ -239,7 +269,9 @@ void appendLine(const FileRef& file, std::string_view line) {
     std::string data(line);
     data += "\r\n";
     if (int err = writeAllBytes(fd.get(), data)) fileError(err);
+    done(FileOperation::Write, path);
     if (::fsync(fd.get()) != 0) fileError(errno);
+    done(FileOperation::Flush, path);
     if (int err = fd.close()) fileError(err);
     if (!existed) syncFolder(path.parent_path());
 }
@@ -254,18 +286,22 @@ void writeWhole(const FileRef& file, std::string_view text, fs::perms mode) {
     int err = 0;
     if (::fchmod(fd.get(), mode_t(mode & fs::perms::mask)) != 0) err = errno;
     if (!err) err = writeAllBytes(fd.get(), text);
+    if (!err) err = afterOperation(FileOperation::Write, temp);
     if (!err && ::fsync(fd.get()) != 0) err = errno;
+    if (!err) err = afterOperation(FileOperation::Flush, temp);
     if (int closeErr = fd.close(); !err) err = closeErr;
     if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
     if (err) {
         ::unlink(temp.c_str());
         fileError(err);
     }
+    done(FileOperation::Rename, path);
     syncFolder(folder);
 }
 
 void removeFile(const FileRef& file) {
     if (::unlink(file.path().c_str()) != 0) fileError(errno == EISDIR ? EIO : errno);
+    done(FileOperation::Remove, file.path());
 }
 
 std::vector<std::string> listFolder(const FileRef& folder) {
@@ -297,6 +333,43 @@ void failReads(const FileRef& file, bool on) {
     } else {
         unreadableFiles().erase(file.path().string());
     }
+}
+
+const char* fileOperationName(FileOperation op) {
+    switch (op) {
+    case FileOperation::Write:
+        return "write";
+    case FileOperation::Flush:
+        return "flush";
+    case FileOperation::Rename:
+        return "rename";
+    case FileOperation::Truncate:
+        return "truncate";
+    case FileOperation::CreateFolder:
+        return "create folder";
+    case FileOperation::Remove:
+        return "remove";
+    }
+    return "?";
+}
+
+void setFileOperationHook(FileOperationHook hook) {
+    watch().hook = std::move(hook);
+    watch().count = 0;
+}
+
+long fileOperationCount() {
+    return watch().count;
+}
+
+void crashAfterFileOperation(long n, int exitCode) {
+    if (n <= 0) {
+        setFileOperationHook({});
+        return;
+    }
+    setFileOperationHook([n, exitCode](long count, FileOperation, const fs::path&) {
+        if (count == n) ::_exit(exitCode);
+    });
 }
 
 } // namespace pos

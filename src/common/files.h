@@ -9,6 +9,7 @@
 // the disk, and a whole-file write replaces the old file atomically, so a
 // crash leaves either the old or the new text, never a mix.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,5 +96,30 @@ void failWrites(const FileRef& file, bool on);
 // For tests: while on, reading this file, when it exists, fails as on a file
 // the program may not read.
 void failReads(const FileRef& file, bool on);
+
+// Crash points, for tests of crash safety. Every step of this layer that
+// changes what the disk holds is one file operation: writing bytes to a file,
+// flushing a file or a folder to the disk, renaming a file, truncating one,
+// creating a folder and removing a file. Each writer of the layer reports
+// every such step once it is complete, in the order it happens, so a test
+// can stop the program between any two of them.
+enum class FileOperation { Write, Flush, Rename, Truncate, CreateFolder, Remove };
+const char* fileOperationName(FileOperation op);
+
+// Called after each file operation with the running count (1 for the first
+// one since the count was last reset), the operation and the file or folder.
+// It may end the process (see crashAfterFileOperation) or throw RuntimeError
+// to make the step fail as a disk would.
+using FileOperationHook =
+    std::function<void(long count, FileOperation op, const std::filesystem::path& file)>;
+// Installs the hook (an empty one removes it) and resets the count to 0.
+void setFileOperationHook(FileOperationHook hook);
+// Operations counted since the hook was last set.
+long fileOperationCount();
+
+// The usual hook: once the nth file operation from now is complete, ends the
+// process at once with _exit(exitCode), as a power cut or a kill would: no
+// destructor runs and nothing more is written. n = 0 removes the hook.
+void crashAfterFileOperation(long n, int exitCode);
 
 } // namespace pos

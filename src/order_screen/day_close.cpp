@@ -22,14 +22,17 @@ bool closeIsDue(bool honoursClosingTime, const std::string& closetime, const Clo
 
 bool closeTheDay() {
     ui::Form* report = ui::rt().formIfBuilt(forms::onedayreport);
-    if (!report) return true;
+    if (!report) return false;
     try {
+        // Loading the window runs its own close first; the call then finds
+        // the journal as that close left it.
         if (!report->loaded()) report->Load();
         report->call("dodailyreport_t");
-        return true;
     } catch (const pos::RuntimeError&) {
         return false;
     }
+    const std::optional<pos::Value> failed = report->variable("dayclosefailed");
+    return !(failed && std::get_if<bool>(&*failed) && std::get<bool>(*failed));
 }
 
 } // namespace screen

@@ -24,9 +24,8 @@ struct ClockReading {
 bool closeIsDue(bool honoursClosingTime, const std::string& closetime, const ClockReading& now);
 
 // Asks `onedayreport` to close the day (`dodailyreport_t`), loading the window
-// hidden first when it is not loaded. False only when the close failed: a
-// build without that window has nothing that could close the day, and that
-// counts as done.
+// hidden first when it is not loaded. False when the close failed and the
+// journal still holds the day's records (or there is no window to close it).
 bool closeTheDay();
 
 } // namespace screen

@@ -73,8 +73,6 @@ inline constexpr auto toCome = std::to_array<std::string_view>({
     tableNameKeyboard,
     kitchenDisplay,
     kitchenFolder,
-    onedayreport,
-    onedayreportbig,
     Form2,
     Form2big,
     Form5,

@@ -1,0 +1,381 @@
+#include "day_close/day_close.h"
+
+#include "common/dates.h"
+#include "common/errors.h"
+#include "common/files.h"
+#include "common/money.h"
+#include "common/numbers.h"
+#include "common/strings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace day_close {
+
+namespace {
+
+constexpr const char* crlf = "\r\n";
+constexpr size_t copyWidth = 23;
+
+// How the user is told a file's name: as the system names it.
+std::string shownName(const std::string& path) {
+    return pos::replaceAll(path, "/", "\\");
+}
+
+// --- Archiving ---------------------------------------------------------------
+
+struct DateGroup {
+    std::string date; // "mm-dd-yyyy"
+    std::vector<std::string> records;
+};
+
+int dateKey(const std::string& fileDate) {
+    // "mm-dd-yyyy" as yyyymmdd, so that dates sort oldest first.
+    return std::stoi(fileDate.substr(6, 4)) * 10000 + std::stoi(fileDate.substr(0, 2)) * 100 +
+           std::stoi(fileDate.substr(3, 2));
+}
+
+std::string firstField(const std::string& line) {
+    return line.substr(0, line.find(','));
+}
+
+// The journal's records by the date of each, oldest date first, each date's
+// records in journal order. A record whose date does not read goes with the
+// day being closed.
+std::vector<DateGroup> groupByDate(const std::string& journal, const std::string& closeDate) {
+    std::vector<DateGroup> groups;
+    for (const std::string& line : pos::splitLines(journal)) {
+        if (isEmptyLine(line)) continue;
+        const std::string date = fileDateOf(firstField(line)).value_or(closeDate);
+        auto g =
+            std::find_if(groups.begin(), groups.end(), [&](const DateGroup& x) { return x.date == date; });
+        if (g == groups.end()) g = groups.insert(groups.end(), DateGroup{date, {}});
+        g->records.push_back(line);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const DateGroup& a, const DateGroup& b) {
+        return dateKey(a.date) < dateKey(b.date);
+    });
+    return groups;
+}
+
+std::vector<std::string> nonEmptyLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::string& line : pos::splitLines(text))
+        if (!isEmptyLine(line)) lines.push_back(std::move(line));
+    return lines;
+}
+
+// How many of records, from the first, already stand at the end of the day
+// file: a close that stopped after writing them and before emptying the
+// journal. The journal only grows at its end, so what such a close wrote is
+// always the start of what the journal holds now.
+size_t alreadyArchived(const std::vector<std::string>& dayFileLines,
+                       const std::vector<std::string>& records) {
+    for (size_t j = std::min(dayFileLines.size(), records.size()); j > 0; --j) {
+        if (!std::equal(records.begin(), records.begin() + long(j), dayFileLines.end() - long(j))) continue;
+        return j;
+    }
+    return 0;
+}
+
+std::string linesBlock(const std::vector<std::string>& records, size_t from) {
+    std::string block;
+    for (size_t k = from; k < records.size(); ++k)
+        block += records[k] + crlf;
+    return block + crlf;
+}
+
+// Appends text that ends with CR LF in one durable write.
+void appendBlock(const std::string& path, const std::string& block) {
+    pos::appendLine(path, std::string_view(block).substr(0, block.size() - 2));
+}
+
+bool listed(const std::vector<std::string>& listedDates, const std::string& date) {
+    return std::find(listedDates.begin(), listedDates.end(), date) != listedDates.end();
+}
+
+// --- Receipt copies ----------------------------------------------------------
+
+std::string copyLine(const std::string& left, const std::string& right) {
+    if (left.size() + right.size() > copyWidth) pos::invalidProcedureCall();
+    return left + std::string(copyWidth - left.size() - right.size(), ' ') + right;
+}
+
+const std::string& field(const std::vector<std::string>& fields, size_t k) {
+    if (k >= fields.size()) pos::subscriptOutOfRange();
+    return fields[k];
+}
+
+std::string money(const std::string& text) {
+    return pos::moneyText(pos::toNumber(text));
+}
+
+// The order number through the mask "##/##/#### Time:##:##:##": its digits
+// fill the placeholders from the right; a placeholder without a digit
+// prints nothing, and digits beyond the mask's stand in front.
+std::string maskedOrderNumber(const std::string& number) {
+    const double value = pos::toNumber(number);
+    std::string digits = value == 0 ? "" : std::to_string(std::llround(std::fabs(value)));
+    static const std::string mask = "##/##/#### Time:##:##:##";
+    std::string out;
+    for (auto c = mask.rbegin(); c != mask.rend(); ++c) {
+        if (*c != '#') {
+            out.insert(out.begin(), *c);
+        } else if (!digits.empty()) {
+            out.insert(out.begin(), digits.back());
+            digits.pop_back();
+        }
+    }
+    return (value < 0 ? "-" : "") + digits + out;
+}
+
+// Runs one step of a copy: a step that fails adds nothing and is reported.
+template <class F> void copyStep(std::vector<std::string>& failures, F&& step) {
+    try {
+        step();
+    } catch (const pos::RuntimeError& e) {
+        failures.push_back(e.what());
+    }
+}
+
+} // namespace
+
+std::string dayFilePath(const std::string& fileDate) {
+    return "data/" + fileDate + ".txt";
+}
+
+std::string openOrderFilePath(int slot) {
+    return "data/opentablefile" + std::to_string(slot) + ".txt";
+}
+
+std::optional<std::string> fileDateOf(std::string_view dateField) {
+    const std::optional<pos::DateTime> date = pos::parseShortDate(pos::trim(dateField));
+    if (!date) return std::nullopt;
+    return pos::fileDate(*date);
+}
+
+bool isEmptyLine(std::string_view line) {
+    return pos::trim(line).empty();
+}
+
+bool closesAtEveryCall(const std::string& closetime) {
+    if (closetime.empty()) return false;
+    return !(pos::isNumber(closetime) && pos::toNumber(closetime) == 0);
+}
+
+// --- The close ---------------------------------------------------------------
+
+CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders) {
+    CloseResult result;
+    auto fail = [&](CloseResult::Status status, const std::string& text) {
+        result.status = status;
+        result.failures.push_back(text);
+        return result;
+    };
+
+    const std::optional<std::string> closeDate = fileDateOf(newestDate);
+    if (!closeDate)
+        return fail(CloseResult::Skipped,
+                    "Day close skipped: date '" + pos::trim(newestDate) + "' not readable");
+
+    std::string journal;
+    try {
+        journal = pos::readAll(journalFile);
+    } catch (const pos::RuntimeError& e) {
+        return fail(CloseResult::Failed,
+                    "Day close failed: could not read " + shownName(journalFile) + " (" + e.what() + ")");
+    }
+
+    // Every record into the day file of its date, before anything else
+    // changes. A day file that cannot be written stops the close here: the
+    // journal keeps every record, and the next close writes what is missing.
+    const std::vector<DateGroup> groups = groupByDate(journal, *closeDate);
+    const std::vector<std::string> listedDates = pos::split(pos::readAllOrEmpty(datesFile), crlf);
+    std::vector<std::string> toList;
+    for (const DateGroup& g : groups) {
+        const std::string path = dayFilePath(g.date);
+        try {
+            const size_t done =
+                alreadyArchived(nonEmptyLines(pos::fileExists(path) ? pos::readAll(path) : ""), g.records);
+            if (done == g.records.size()) {
+                if (!listed(listedDates, g.date)) toList.push_back(g.date);
+                continue;
+            }
+            // A journal of one date goes as it stands, with its own empty lines.
+            appendBlock(path, groups.size() == 1 && done == 0 ? journal + crlf : linesBlock(g.records, done));
+            result.dates.push_back(g.date);
+            if (done == 0 || !listed(listedDates, g.date)) toList.push_back(g.date);
+        } catch (const pos::RuntimeError& e) {
+            const std::string text =
+                "Day close failed: could not write " + shownName(path) + " (" + e.what() + ")";
+            result.alert = text;
+            return fail(CloseResult::Failed, text);
+        }
+    }
+
+    // The list of closed days only indexes the day files: when it cannot be
+    // written the records are safe all the same, and the close goes on.
+    if (!toList.empty()) {
+        try {
+            appendBlock(datesFile, pos::join(toList, crlf) + crlf);
+        } catch (const pos::RuntimeError& e) {
+            result.failures.push_back("Day close: could not list the date in " + shownName(datesFile) + " (" +
+                                      e.what() + ")");
+        }
+    }
+
+    // The parked orders' tickets go before the journal is emptied: a close
+    // that stops in between is made again in full at the next call.
+    if (emptyOpenOrders) {
+        for (int slot = firstEmptiedSlot; slot <= lastEmptiedSlot; ++slot) {
+            try {
+                // One already empty stays as it is: fewer writes under a
+                // kitchen display that reads it.
+                if (pos::readAllOrEmpty(openOrderFilePath(slot)) == crlf) continue;
+                pos::writeWhole(openOrderFilePath(slot), crlf);
+            } catch (const pos::RuntimeError& e) {
+                result.failures.push_back("Day close: could not empty " + shownName(openOrderFilePath(slot)) +
+                                          " (" + e.what() + ")");
+            }
+        }
+    }
+
+    // The journal starts again with one empty line. A record written since
+    // it was read stays in the new journal.
+    try {
+        const std::string now = pos::readAll(journalFile);
+        if (now.compare(0, journal.size(), journal) != 0)
+            throw pos::RuntimeError("the journal changed during the close");
+        pos::writeWhole(journalFile, crlf + now.substr(journal.size()));
+    } catch (const pos::RuntimeError& e) {
+        return fail(CloseResult::Failed,
+                    "Day close failed: could not empty " + shownName(journalFile) + " (" + e.what() + ")");
+    }
+
+    return result;
+}
+
+// --- Day summary -------------------------------------------------------------
+
+void addToSums(DaySums& sums, const std::vector<std::string>& fields, std::vector<std::string>& failures) {
+    copyStep(failures, [&] {
+        const double total = pos::roundCents(pos::toNumber(field(fields, 3)));
+        if (total < 0) sums.refunds += total;
+        sums.total += total;
+    });
+    copyStep(failures, [&] { sums.tax += pos::roundCents(pos::toNumber(field(fields, 4))); });
+    ++sums.receipts;
+    sums.total = pos::roundCents(sums.total);
+    sums.tax = pos::roundCents(sums.tax);
+}
+
+SummaryTexts summaryTexts(DaySums sums, const SummaryInputs& in) {
+    sums.total = pos::roundCents(sums.total);
+    sums.tax = pos::roundCents(sums.tax);
+    sums.refunds = pos::roundCents(sums.refunds);
+
+    std::string header;
+    for (const std::string& line : in.header)
+        header += line + crlf;
+    const std::string date = "Daily Report: \t" + in.date + crlf;
+    const std::string counters = std::string(crlf) + "NoSale Count: \t" + in.noSales + crlf +
+                                 "Voids Count: \t" + in.voids + crlf + "Ring Count: \t" + in.rings + crlf +
+                                 crlf;
+    const std::string totals = "Total Tax: \t" + pos::moneyText(sums.tax) + crlf + "Total W/Tax: \t" +
+                               pos::moneyText(sums.total) + crlf + crlf;
+    const std::string footer = in.footer[0] + crlf + in.footer[1] + crlf + in.footer[2] + crlf +
+                               in.footer[3] + in.footer[4] + crlf + in.footer[5] + crlf + in.footer[6] +
+                               crlf + in.footer[7];
+
+    SummaryTexts t;
+    t.plain = header + date + "Time:         \t" + in.time + crlf + counters + "Gross Sale: \t" +
+              pos::moneyText(sums.total - sums.tax) + crlf + totals + footer;
+    t.withRefunds = header + date + "Time: \t" + in.time + crlf + counters + "Total Refunds: \t" +
+                    pos::moneyText(sums.refunds) + crlf + "Gross Sale: \t" +
+                    pos::plainNumber(sums.total - sums.tax) + crlf + totals + footer;
+    return t;
+}
+
+// --- Receipt copies ----------------------------------------------------------
+
+std::string receiptCopy(const std::vector<std::string>& fields, std::vector<std::string>& failures) {
+    std::string copy;
+    copyStep(failures, [&] { copy = "Receipt#: " + field(fields, 1) + crlf; });
+    copyStep(failures, [&] { copy += maskedOrderNumber(field(fields, 1)) + crlf + crlf; });
+
+    const std::vector<std::string> items =
+        fields.size() > 2 ? pos::split(fields[2], "#") : std::vector<std::string>{};
+    const std::string lastTender = items.empty() ? "" : items.back();
+    for (const std::string& item : items) {
+        const std::vector<std::string> parts = pos::split(item, ":");
+        const std::string& name = parts.empty() ? item : parts[0];
+        if (name != "Cash" && name != "Credit") {
+            copyStep(failures, [&] { copy += copyLine(field(parts, 0), field(parts, 1)) + crlf; });
+            continue;
+        }
+        const std::vector<std::string> tenders = pos::split(lastTender, "~");
+        for (size_t k = 0; k < tenders.size() && k < 3; ++k) {
+            copyStep(failures, [&] {
+                const std::vector<std::string> tender = pos::split(tenders[k], ":");
+                copy += crlf + copyLine(field(tender, 0), money(field(tender, 1)));
+            });
+        }
+    }
+
+    copyStep(failures,
+             [&] { copy += std::string(crlf) + crlf + copyLine("Total:", money(field(fields, 3))); });
+    copyStep(failures, [&] { copy += crlf + copyLine("Tax:", money(field(fields, 4))); });
+    copyStep(failures, [&] { copy += crlf + copyLine("Change:", money(field(fields, 5))); });
+    return copy;
+}
+
+// --- One call of the close procedure -----------------------------------------
+
+RunResult runDailyClose(const RunOptions& options) {
+    RunResult r;
+    auto clock = [&](bool on) {
+        if (options.setClock) options.setClock(on);
+    };
+
+    if (!pos::fileExists(journalFile)) {
+        try {
+            pos::writeWhole(journalFile, crlf);
+        } catch (const pos::RuntimeError& e) {
+            r.failures.push_back(e.what());
+        }
+        return r;
+    }
+    r.journalFound = true;
+    try {
+        r.daytext = pos::readAll(journalFile);
+    } catch (const pos::RuntimeError& e) {
+        r.failures.push_back(e.what());
+    }
+
+    // Newest first: the newest record decides the close; today's records,
+    // as read before any close, are summed and copied.
+    const std::vector<std::string> lines = pos::splitLines(r.daytext);
+    bool tested = false;
+    for (size_t k = lines.size(); k-- > 0;) {
+        if (isEmptyLine(lines[k])) continue;
+        const std::vector<std::string> fields = pos::split(lines[k], ",");
+        const std::string date = pos::trim(fields[0]);
+        if (!tested) {
+            tested = true;
+            const bool everyCall = options.honourClosingTime && closesAtEveryCall(options.closetime);
+            if (everyCall || date != options.today) {
+                if (!everyCall) clock(false);
+                r.close = closeDay(fields[0], options.emptyOpenOrders);
+                r.failures.insert(r.failures.end(), r.close->failures.begin(), r.close->failures.end());
+            }
+            clock(true);
+        }
+        if (date != options.today) continue;
+        addToSums(r.sums, fields, r.failures);
+        if (r.sums.receipts <= receiptBoxes)
+            r.copies[size_t(r.sums.receipts - 1)] = receiptCopy(fields, r.failures);
+    }
+    return r;
+}
+
+} // namespace day_close

@@ -1,0 +1,148 @@
+#pragma once
+// The day close: the open business day's journal archived into the dated day
+// files and listed among the closed days, and what the daily report windows
+// build from the journal at each close call (the day summary and the copies
+// of the day's newest receipts). No forms here: the windows run
+// `runDailyClose` and copy its result into their controls.
+//
+// Files, under the program folder:
+//   data/mytodaydata.txt     the journal, one sale or refund record a line
+//   data/<mm-dd-yyyy>.txt    the day file of one date: each close appends the
+//                            records of that date as one block and CR LF
+//   data/data_dates.txt      one "mm-dd-yyyy" line for each date closed
+//   data/opentablefile<k>.txt  the parked orders of slot k, emptied by the
+//                            small window's close for k = 1 to 137
+//
+// A close never loses or doubles a record, whatever fails and wherever the
+// program stops: the journal is emptied only after its records are on disk in
+// their day files, the journal is replaced atomically, and a close that finds
+// the start of its journal already at the end of a day file (an earlier close
+// that stopped before emptying the journal) appends only what is not there.
+#include "common/datetime.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace day_close {
+
+inline constexpr const char* journalFile = "data/mytodaydata.txt";
+inline constexpr const char* datesFile = "data/data_dates.txt";
+inline constexpr int firstEmptiedSlot = 1;
+inline constexpr int lastEmptiedSlot = 137;
+inline constexpr int receiptBoxes = 12;
+
+// "data/<mm-dd-yyyy>.txt".
+std::string dayFilePath(const std::string& fileDate);
+// "data/opentablefile<k>.txt".
+std::string openOrderFilePath(int slot);
+
+// The day-file date of a record's date field: "11/14/2015" (blanks around it
+// dropped) gives "11-14-2015". Nothing when the field is no short date: the
+// name is built only from the numbers of a date that parses.
+std::optional<std::string> fileDateOf(std::string_view dateField);
+
+// A line holding nothing but blanks is an empty line of the journal.
+bool isEmptyLine(std::string_view line);
+
+// Whether the small window's close runs at every call that finds a record: a
+// closing time is set (any text but an empty one or a number equal to 0,
+// "manual" included).
+bool closesAtEveryCall(const std::string& closetime);
+
+// --- The close ---------------------------------------------------------------
+
+struct CloseResult {
+    enum Status {
+        Closed,  // the records are in their day files and the journal is empty
+        Skipped, // the newest record's date does not read: nothing was touched
+        Failed   // the journal still holds its records; the next close retries
+    };
+    Status status = Closed;
+    // The dates whose records this close wrote, oldest first.
+    std::vector<std::string> dates;
+    // What went wrong, in order; the last one is the status line's.
+    std::vector<std::string> failures;
+    // A failure the user must be told in a message box (a day file that
+    // could not be written), or empty.
+    std::string alert;
+};
+
+// Archives the journal as it stands now. newestDate is the date field of
+// the journal's newest record, which names the day of the close; every
+// record goes to the day file of its own date (a record whose date does not
+// read goes with the newest one's). The dates are listed oldest first, the
+// journal is left holding one empty line, and with emptyOpenOrders the
+// open-order files of slots 1 to 137 are rewritten with one empty line.
+CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders);
+
+// --- Day summary -------------------------------------------------------------
+
+struct DaySums {
+    double total = 0;
+    double tax = 0;
+    double refunds = 0;
+    long receipts = 0; // today's records met so far: the newest is 1
+};
+
+// Adds one of today's records (split on ","); a total or tax that is missing
+// or no number adds nothing and is reported in failures.
+void addToSums(DaySums& sums, const std::vector<std::string>& fields, std::vector<std::string>& failures);
+
+struct SummaryTexts {
+    std::string plain;       // Label1
+    std::string withRefunds; // Label8
+};
+
+struct SummaryInputs {
+    // The header's four lines: name, address, city line and the phone line
+    // (the large window's fourth line is empty).
+    std::array<std::string, 4> header;
+    std::string date; // short date
+    std::string time; // "hh:mm AM/PM"
+    std::string noSales, voids, rings;
+    std::array<std::string, 8> footer; // thankyoumsg to thankyoumsg8
+};
+
+SummaryTexts summaryTexts(DaySums sums, const SummaryInputs& in);
+
+// --- Receipt copies ----------------------------------------------------------
+
+// The 23-column copy of one record (split on ","). Lines that cannot be
+// built are left out and reported in failures.
+std::string receiptCopy(const std::vector<std::string>& fields, std::vector<std::string>& failures);
+
+// --- One call of the daily report windows' close procedure -------------------
+
+struct RunOptions {
+    std::string today; // short date
+    // The small window: a set closing time (or "manual") closes at every
+    // call that finds a record; otherwise only a newest record of an
+    // earlier day closes.
+    bool honourClosingTime = false;
+    std::string closetime;
+    bool emptyOpenOrders = false;
+    // The main screen's clock: switched off while a close by date runs and
+    // on after every closing test.
+    std::function<void(bool)> setClock;
+};
+
+struct RunResult {
+    bool journalFound = false;
+    std::string daytext; // the journal as read at the start of the call
+    std::optional<CloseResult> close;
+    DaySums sums;
+    // Copy of today's record n (1 = newest) at index n - 1, for n = 1 to 12.
+    std::array<std::optional<std::string>, receiptBoxes> copies;
+    std::vector<std::string> failures;
+};
+
+// Reads the journal (creating it with one empty line when it is missing),
+// closes the day when due, and sums and copies today's records as read at
+// the start, newest first.
+RunResult runDailyClose(const RunOptions& options);
+
+} // namespace day_close

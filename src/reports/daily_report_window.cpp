@@ -1,0 +1,109 @@
+#include "reports/daily_report_window.h"
+
+#include "common/dates.h"
+#include "common/files.h"
+#include "common/shared_state.h"
+#include "day_close/day_close.h"
+#include "ui/form_names.h"
+#include "ui/msgbox.h"
+#include "ui/runtime.h"
+#include "ui/steps.h"
+
+namespace reports {
+
+namespace {
+
+constexpr const char* outOfStockFile = "data/outofstock.txt";
+
+// A public text of the main order screen, or empty.
+std::string mainText(ui::Form* main, const char* name) {
+    if (!main) return {};
+    const std::optional<pos::Value> v = main->variable(name);
+    const std::string* text = v ? std::get_if<std::string>(&*v) : nullptr;
+    return text ? *text : std::string();
+}
+
+// A counter of the main order screen. While it is not loaded its counters
+// stand at their start value.
+std::string mainCounter(ui::Form* main, const char* label) {
+    if (!main || !main->loaded()) return "0";
+    return main->ctl(label).Caption();
+}
+
+} // namespace
+
+DailyReportWindow::DailyReportWindow(std::string name, const ui::FormDesign& design, DailyReportRules rules)
+    : ui::Form(std::move(name), design), rules_(rules) {
+    procedure("dodailyreport_t", [this] { dodailyreport_t(); });
+    expose("daytext", daytext_);
+    expose("dayclosefailed", dayclosefailed_);
+}
+
+void DailyReportWindow::Form_Load() {
+    daytext_.clear();
+    ui::Control& status = ctl("Label3");
+    ui::reportTo(status, [&] { ctl("Label1").setCaption(""); });
+    ui::reportTo(status, [&] { dodailyreport_t(); });
+}
+
+void DailyReportWindow::report(const std::string& failure) {
+    ctl("Label3").setCaption(failure);
+}
+
+void DailyReportWindow::LoadOutOfStock() {
+    ctl("Text16").setText(pos::fileExists(outOfStockFile) ? pos::readAll(outOfStockFile) : "");
+}
+
+// Only a loaded main screen has a clock to switch.
+void DailyReportWindow::setMainClock(bool on) {
+    ui::Form* main = ui::rt().formIfBuilt(forms::mainform);
+    if (main && main->loaded()) main->ctl("Timer4").setEnabled(on);
+}
+
+void DailyReportWindow::dodailyreport_t() {
+    ui::reportTo(ctl("Label3"), [&] { LoadOutOfStock(); });
+    ctl("Label1").setCaption("");
+    ctl("Label8").setCaption("");
+
+    const pos::DateTime now = ui::rt().clock().now();
+    day_close::RunOptions options;
+    options.today = pos::shortDate(now);
+    options.honourClosingTime = rules_.smallWindow;
+    options.closetime = pos::shared().closetime;
+    options.emptyOpenOrders = rules_.smallWindow;
+    options.setClock = [this](bool on) { setMainClock(on); };
+    const day_close::RunResult run = day_close::runDailyClose(options);
+
+    for (const std::string& failure : run.failures)
+        report(failure);
+    dayclosefailed_ = run.close && run.close->status != day_close::CloseResult::Closed;
+    if (run.close) {
+        if (!run.close->alert.empty() && run.close->alert != shownAlert_) ui::MsgBox(run.close->alert);
+        shownAlert_ = run.close->alert;
+    }
+    if (!run.journalFound) return;
+    daytext_ = run.daytext;
+
+    for (size_t k = 0; k < run.copies.size(); ++k)
+        if (run.copies[k]) ctl(receiptBoxes[k]).setText(*run.copies[k]);
+
+    ui::Form* main = ui::rt().formIfBuilt(forms::mainform);
+    day_close::SummaryInputs in;
+    in.header = {mainText(main, "bussname"), mainText(main, "bussaddress"),
+                 mainText(main, "citystatezipcode"),
+                 rules_.smallWindow ? mainText(main, "phonenumber") : std::string()};
+    in.date = pos::shortDate(now);
+    in.time = pos::receiptTime(now);
+    in.noSales = mainCounter(main, "Label41");
+    in.voids = mainCounter(main, "Label42");
+    in.rings = mainCounter(main, "Label33");
+    const char* footer[] = {"thankyoumsg",  "thankyoumsg2", "thankyoumsg3", "thankyoumsg4",
+                            "thankyoumsg5", "thankyoumsg6", "thankyoumsg7", "thankyoumsg8"};
+    for (size_t k = 0; k < in.footer.size(); ++k)
+        in.footer[k] = mainText(main, footer[k]);
+    const day_close::SummaryTexts texts = day_close::summaryTexts(run.sums, in);
+    ctl("Label1").setCaption(texts.plain);
+    ctl("Label8").setCaption(texts.withRefunds);
+}
+
+} // namespace reports

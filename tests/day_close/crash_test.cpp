@@ -1,0 +1,229 @@
+// The day close never loses or doubles a sale, wherever the program stops:
+// at every single file operation of a close, and at random moments of a
+// program that keeps selling and closing.
+#include "common/dates.h"
+#include "common/files.h"
+#include "common/strings.h"
+#include "day_close/day_close.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int crashedCode = 77;
+
+// A folder in memory when the system has one: the crash sweep runs a few
+// thousand closes, each flushing some hundred files.
+fs::path freshFolder() {
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "pos-crash-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    return pattern;
+}
+
+// Runs body in a child process on the program folder and returns how it
+// ended: its exit code, or -signal when it was killed.
+template <class F> int inChild(const fs::path& folder, F&& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        pos::setProgramFolder(folder);
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// The small window's close as it runs when the window loads with "manual"
+// set: it closes whatever the journal holds.
+void closeAsAtLoad(const std::string& today) {
+    day_close::RunOptions o;
+    o.today = today;
+    o.honourClosingTime = true;
+    o.closetime = "manual";
+    o.emptyOpenOrders = true;
+    day_close::runDailyClose(o);
+}
+
+std::string saleRecord(const std::string& date, long number) {
+    return date + "," + std::to_string(number) + ",Tea:1.00#Cash:1.08,1.08,0.08,0.00";
+}
+
+// Every record of every day file, with the file it stands in.
+std::multimap<std::string, std::string> archivedRecords(const fs::path& folder) {
+    std::multimap<std::string, std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder / "data")) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != 14 || name[2] != '-' || name[5] != '-') continue;
+        for (const std::string& line : pos::splitLines(pos::readAll(entry.path())))
+            if (!day_close::isEmptyLine(line)) found.emplace(line, name.substr(0, 10));
+    }
+    return found;
+}
+
+std::vector<std::string> journalRecords(const fs::path& folder) {
+    std::vector<std::string> records;
+    for (const std::string& line : pos::splitLines(pos::readAllOrEmpty(folder / "data" / "mytodaydata.txt")))
+        if (!day_close::isEmptyLine(line)) records.push_back(line);
+    return records;
+}
+
+std::string dateOfRecord(const std::string& record) {
+    return *day_close::fileDateOf(record.substr(0, record.find(',')));
+}
+
+} // namespace
+
+// Stops the close after its 1st, 2nd, 3rd ... file operation, until a close
+// runs to its end; after each stop the program starts again on the same
+// folder, and sometimes sells once more, before it closes again.
+TEST(DayCloseCrash, StoppedAtEveryFileOperation) {
+    const std::vector<std::string> sales = {
+        saleRecord("11/13/2015", 11132015230000), saleRecord("11/13/2015", 11132015235900),
+        saleRecord("11/14/2015", 11142015000100), saleRecord("11/14/2015", 11142015000200)};
+    const std::string journal = "\r\n" + pos::join(sales, "\r\n") + "\r\n";
+    const std::string older = "\r\n" + saleRecord("11/13/2015", 11132015080000) + "\r\n\r\n";
+
+    long crashPoints = 0;
+    for (const bool sellAfterRestart : {false, true}) {
+        for (long n = 1;; ++n) {
+            const fs::path folder = freshFolder();
+            pos::setProgramFolder(folder);
+            pos::createFolder("data");
+            pos::writeWhole("data/11-13-2015.txt", older);
+            pos::appendLine(day_close::datesFile, "11-13-2015");
+            pos::writeWhole(day_close::journalFile, journal);
+            for (int slot = 1; slot <= day_close::lastEmptiedSlot; ++slot)
+                pos::writeWhole(day_close::openOrderFilePath(slot), slot == 7 ? "parked\r\n" : "\r\n");
+
+            const int ended = inChild(folder, [n] {
+                pos::crashAfterFileOperation(n, crashedCode);
+                closeAsAtLoad("11/14/2015");
+            });
+            if (ended == 0) {
+                fs::remove_all(folder);
+                break;
+            }
+            ASSERT_EQ(ended, crashedCode) << n;
+            ++crashPoints;
+
+            // The journal is whole or empty, never half written.
+            const std::string left = pos::readAll(folder / "data" / "mytodaydata.txt");
+            ASSERT_TRUE(left == journal || left == "\r\n") << n;
+
+            const std::string late = saleRecord("11/14/2015", 11142015080000 + n);
+            ASSERT_EQ(inChild(folder,
+                              [&] {
+                                  if (sellAfterRestart) pos::appendLine(day_close::journalFile, late);
+                                  closeAsAtLoad("11/14/2015");
+                              }),
+                      0)
+                << n;
+
+            std::vector<std::string> expected = sales;
+            expected.push_back(saleRecord("11/13/2015", 11132015080000));
+            if (sellAfterRestart) expected.push_back(late);
+            const std::multimap<std::string, std::string> archived = archivedRecords(folder);
+            EXPECT_EQ(archived.size(), expected.size()) << "stopped after operation " << n;
+            for (const std::string& sale : expected) {
+                ASSERT_EQ(archived.count(sale), 1u) << sale << " stopped after operation " << n;
+                EXPECT_EQ(archived.find(sale)->second, dateOfRecord(sale)) << n;
+            }
+            EXPECT_TRUE(journalRecords(folder).empty()) << n;
+            const std::string dates = pos::readAll(folder / "data" / "data_dates.txt");
+            EXPECT_NE(dates.find("11-14-2015\r\n"), std::string::npos) << n;
+            EXPECT_EQ(pos::readAll(folder / "data" / "opentablefile7.txt"), "\r\n") << n;
+            fs::remove_all(folder);
+        }
+    }
+    std::cout << "[ crash points ] " << crashPoints << " stops of a close, each restarted and closed again\n";
+    RecordProperty("crash_points", int(crashPoints));
+    EXPECT_GT(crashPoints, 20);
+}
+
+namespace {
+
+// A till that sells and closes for ever: sale k is dated day k / 3 of the
+// year, and after most sales the close runs as the clock would at the change
+// of date, so that journals of one day and of several days are closed.
+[[noreturn]] void sellAndClose(long first) {
+    for (long k = first;; ++k) {
+        const auto dateOf = [](long sale) { return "1/" + std::to_string(1 + sale / 3 % 28) + "/2016"; };
+        pos::appendLine(day_close::journalFile, saleRecord(dateOf(k), k));
+        if (k % 5 == 4) continue;
+        day_close::RunOptions o;
+        o.today = dateOf(k + 1);
+        o.emptyOpenOrders = k % 2 == 0;
+        day_close::runDailyClose(o);
+    }
+}
+
+long lastSale(const fs::path& folder) {
+    long last = 0;
+    for (const auto& [record, file] : archivedRecords(folder))
+        last = std::max(last, std::stol(pos::split(record, ",")[1]));
+    for (const std::string& record : journalRecords(folder))
+        last = std::max(last, std::stol(pos::split(record, ",")[1]));
+    return last;
+}
+
+} // namespace
+
+// Real kills at random moments (seeded), each followed by a restart that
+// goes on selling from the last sale on disk.
+TEST(DayCloseCrash, KilledAtRandomWhileSellingAndClosing) {
+    const fs::path folder = freshFolder();
+    pos::setProgramFolder(folder);
+    pos::createFolder("data");
+    std::mt19937 random(20151114);
+    std::uniform_int_distribution<int> delayMicros(0, 15000);
+
+    int kills = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < until && kills < 400) {
+        const long first = lastSale(folder) + 1;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            pos::setProgramFolder(folder);
+            sellAndClose(first);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ++kills;
+        for (const std::string& record : journalRecords(folder))
+            ASSERT_EQ(pos::split(record, ",").size(), 6u) << "a torn journal line: " << record;
+    }
+
+    // A last close of whatever the journal still holds.
+    ASSERT_EQ(inChild(folder, [] { closeAsAtLoad("2/1/2016"); }), 0);
+    const long last = lastSale(folder);
+    const std::multimap<std::string, std::string> archived = archivedRecords(folder);
+    EXPECT_EQ(long(archived.size()), last);
+    for (const auto& [record, file] : archived) {
+        EXPECT_EQ(archived.count(record), 1u) << record;
+        EXPECT_EQ(file, dateOfRecord(record)) << record;
+    }
+    std::map<long, int> seen;
+    for (const auto& [record, file] : archived)
+        ++seen[std::stol(pos::split(record, ",")[1])];
+    for (long k = 1; k <= last; ++k)
+        EXPECT_EQ(seen[k], 1) << "sale " << k;
+    EXPECT_TRUE(journalRecords(folder).empty());
+    std::cout << "[ kills ] " << kills << " kills, " << last << " sales\n";
+    RecordProperty("kills", kills);
+    fs::remove_all(folder);
+}

@@ -1,0 +1,347 @@
+#include "common/files.h"
+#include "common/strings.h"
+#include "day_close/day_close.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using day_close::CloseResult;
+
+namespace {
+
+const std::string sale1 = "11/14/2015,11142015090000,Gyro:6.55#Cash:7.07,7.07,0.52,0.00";
+const std::string sale2 = "11/14/2015,11142015100000,Soda:1.50#Credit:1.62,1.62,0.12,0.00";
+const std::string lateSale = "11/15/2015,11152015000500,Tea:2.00#Cash:2.16,2.16,0.16,0.00";
+
+class DayCloseTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        // In memory when the system has it: a close flushes some hundred files.
+        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string pattern = (base / "pos-dayclose-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        pos::setProgramFolder(folder);
+        pos::createFolder("data");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::string file(const std::string& name) { return pos::readAllOrEmpty(name); }
+    static void journal(const std::string& text) { pos::writeWhole(day_close::journalFile, text); }
+
+    fs::path folder;
+};
+
+} // namespace
+
+// One date: exactly the bytes the day file has always had.
+TEST_F(DayCloseTest, ArchivesAJournalOfOneDateAsItStands) {
+    pos::writeWhole("data/11-14-2015.txt", "\r\nolder\r\n\r\n");
+    pos::writeWhole("data/opentablefile0.txt", "parked\r\n");
+    pos::writeWhole("data/opentablefile5.txt", "parked\r\n");
+    const std::string text = "\r\n" + sale1 + "\r\n" + sale2 + "\r\n";
+    journal(text);
+
+    const CloseResult r = day_close::closeDay(" 11/14/2015 ", true);
+
+    EXPECT_EQ(r.status, CloseResult::Closed);
+    EXPECT_TRUE(r.failures.empty());
+    EXPECT_EQ(file("data/11-14-2015.txt"), "\r\nolder\r\n\r\n" + text + "\r\n");
+    EXPECT_EQ(file("data/data_dates.txt"), "11-14-2015\r\n");
+    EXPECT_EQ(file(day_close::journalFile), "\r\n");
+    for (int slot = 1; slot <= 137; ++slot)
+        EXPECT_EQ(file(day_close::openOrderFilePath(slot)), "\r\n") << slot;
+    EXPECT_EQ(file("data/opentablefile0.txt"), "parked\r\n");
+    EXPECT_FALSE(pos::fileExists("data/opentablefile138.txt"));
+
+    // A second close of the same date adds a second block and lists it again.
+    journal("\r\n" + sale1 + "x\r\n");
+    day_close::closeDay("11/14/2015", false);
+    EXPECT_EQ(file("data/11-14-2015.txt"),
+              "\r\nolder\r\n\r\n" + text + "\r\n" + "\r\n" + sale1 + "x\r\n\r\n");
+    EXPECT_EQ(file("data/data_dates.txt"), "11-14-2015\r\n11-14-2015\r\n");
+}
+
+// A journal spanning midnight: each record in the file of its own date, the
+// dates listed oldest first so that the last line is the newest day.
+TEST_F(DayCloseTest, EachRecordGoesToTheDayOfItsDate) {
+    journal("\r\n" + sale1 + "\r\n   \r\n" + lateSale + "\r\n" + sale2 + "\r\n");
+    const CloseResult r = day_close::closeDay("11/14/2015", false);
+
+    EXPECT_EQ(r.status, CloseResult::Closed);
+    EXPECT_EQ(r.dates, (std::vector<std::string>{"11-14-2015", "11-15-2015"}));
+    EXPECT_EQ(file("data/11-14-2015.txt"), sale1 + "\r\n" + sale2 + "\r\n\r\n");
+    EXPECT_EQ(file("data/11-15-2015.txt"), lateSale + "\r\n\r\n");
+    EXPECT_EQ(file("data/data_dates.txt"), "11-14-2015\r\n11-15-2015\r\n");
+    EXPECT_EQ(file(day_close::journalFile), "\r\n");
+    EXPECT_FALSE(pos::fileExists("data/opentablefile1.txt"));
+}
+
+TEST_F(DayCloseTest, ANewestDateThatDoesNotReadTouchesNothing) {
+    for (const char* date : {"14/11/2015", "11-14-2015", "", "2/30/2015", "11/14/15", "Nov 14 2015"}) {
+        journal(sale1 + "\r\n");
+        const CloseResult r = day_close::closeDay(date, true);
+        EXPECT_EQ(r.status, CloseResult::Skipped) << date;
+        ASSERT_EQ(r.failures.size(), 1u);
+        EXPECT_EQ(r.failures[0], "Day close skipped: date '" + std::string(date) + "' not readable");
+        EXPECT_EQ(pos::listFolder("data"), std::vector<std::string>{"mytodaydata.txt"}) << date;
+    }
+}
+
+// A record of another day whose date does not read goes with the day closed.
+TEST_F(DayCloseTest, ARecordWithoutAReadableDateGoesWithTheNewest) {
+    journal("bad,1,x:1#Cash:1,1,0,0.00\r\n" + lateSale + "\r\n" + sale1 + "\r\n");
+    day_close::closeDay("11/14/2015", false);
+    EXPECT_EQ(file("data/11-14-2015.txt"), "bad,1,x:1#Cash:1,1,0,0.00\r\n" + sale1 + "\r\n\r\n");
+    EXPECT_EQ(file("data/11-15-2015.txt"), lateSale + "\r\n\r\n");
+}
+
+TEST_F(DayCloseTest, ADayFileThatCannotBeWrittenChangesNothingElse) {
+    const std::string text = sale1 + "\r\n" + lateSale + "\r\n";
+    journal(text);
+    pos::writeWhole("data/opentablefile3.txt", "parked\r\n");
+    pos::failWrites("data/11-15-2015.txt", true);
+
+    const CloseResult r = day_close::closeDay("11/15/2015", true);
+
+    EXPECT_EQ(r.status, CloseResult::Failed);
+    EXPECT_EQ(r.alert, "Day close failed: could not write data\\11-15-2015.txt (Disk full)");
+    EXPECT_EQ(r.failures.back(), r.alert);
+    EXPECT_EQ(file(day_close::journalFile), text);
+    EXPECT_FALSE(pos::fileExists(day_close::datesFile));
+    EXPECT_EQ(file("data/opentablefile3.txt"), "parked\r\n");
+    // The earlier date went in already; the retry adds only what is missing.
+    EXPECT_EQ(file("data/11-14-2015.txt"), sale1 + "\r\n\r\n");
+
+    pos::failWrites("data/11-15-2015.txt", false);
+    const CloseResult retry = day_close::closeDay("11/15/2015", true);
+    EXPECT_EQ(retry.status, CloseResult::Closed);
+    EXPECT_EQ(file("data/11-14-2015.txt"), sale1 + "\r\n\r\n");
+    EXPECT_EQ(file("data/11-15-2015.txt"), lateSale + "\r\n\r\n");
+    EXPECT_EQ(file(day_close::datesFile), "11-14-2015\r\n11-15-2015\r\n");
+    EXPECT_EQ(file("data/opentablefile3.txt"), "\r\n");
+}
+
+TEST_F(DayCloseTest, ADateListThatCannotBeWrittenStillEmptiesTheJournal) {
+    journal(sale1 + "\r\n");
+    pos::failWrites(day_close::datesFile, true);
+    const CloseResult r = day_close::closeDay("11/14/2015", false);
+    pos::failWrites(day_close::datesFile, false);
+
+    EXPECT_EQ(r.status, CloseResult::Closed);
+    EXPECT_EQ(r.failures, std::vector<std::string>{
+                              "Day close: could not list the date in data\\data_dates.txt (Disk full)"});
+    EXPECT_EQ(r.alert, "");
+    EXPECT_EQ(file(day_close::journalFile), "\r\n");
+    EXPECT_EQ(file("data/11-14-2015.txt"), sale1 + "\r\n\r\n");
+}
+
+TEST_F(DayCloseTest, AJournalThatCannotBeEmptiedIsRetriedWithoutDoubling) {
+    journal(sale1 + "\r\n");
+    pos::failWrites(day_close::journalFile, true);
+    const CloseResult r = day_close::closeDay("11/14/2015", false);
+    pos::failWrites(day_close::journalFile, false);
+    EXPECT_EQ(r.status, CloseResult::Failed);
+    EXPECT_EQ(r.failures.back(), "Day close failed: could not empty data\\mytodaydata.txt (Disk full)");
+    EXPECT_EQ(file(day_close::journalFile), sale1 + "\r\n");
+
+    EXPECT_EQ(day_close::closeDay("11/14/2015", false).status, CloseResult::Closed);
+    EXPECT_EQ(file("data/11-14-2015.txt"), sale1 + "\r\n\r\n");
+    EXPECT_EQ(file(day_close::datesFile), "11-14-2015\r\n");
+    EXPECT_EQ(file(day_close::journalFile), "\r\n");
+}
+
+// A close that stopped before emptying the journal, after which the program
+// went on selling into the same journal: what is archived is not archived
+// again, the rest is.
+TEST_F(DayCloseTest, RecordsAlreadyArchivedAreNotArchivedAgain) {
+    pos::writeWhole("data/11-14-2015.txt", "\r\n" + sale1 + "\r\n\r\n");
+    pos::appendLine(day_close::datesFile, "11-14-2015");
+    journal("\r\n" + sale1 + "\r\n" + sale2 + "\r\n" + lateSale + "\r\n");
+
+    const CloseResult r = day_close::closeDay("11/15/2015", false);
+
+    EXPECT_EQ(r.status, CloseResult::Closed);
+    EXPECT_EQ(file("data/11-14-2015.txt"), "\r\n" + sale1 + "\r\n\r\n" + sale2 + "\r\n\r\n");
+    EXPECT_EQ(file("data/11-15-2015.txt"), lateSale + "\r\n\r\n");
+    EXPECT_EQ(file(day_close::datesFile), "11-14-2015\r\n11-15-2015\r\n");
+}
+
+TEST_F(DayCloseTest, SummaryTexts) {
+    day_close::DaySums sums;
+    std::vector<std::string> failures;
+    day_close::addToSums(sums, {"d", "1", "x", "10.50", "0.50", "0.00"}, failures);
+    day_close::addToSums(sums, {"d", "2", "x", "-5.25", "-0.25", "0.00"}, failures);
+    day_close::addToSums(sums, {"d", "3", "x", "abc"}, failures); // adds nothing, still numbered
+    EXPECT_EQ(failures, (std::vector<std::string>{"Type mismatch", "Subscript out of range"}));
+    EXPECT_EQ(sums.receipts, 3);
+
+    day_close::SummaryInputs in;
+    in.header = {"Deli", "1 Main St", "Town", "555"};
+    in.date = "11/14/2015";
+    in.time = "02:05 PM";
+    in.noSales = "1";
+    in.voids = "2";
+    in.rings = "x";
+    in.footer = {"a", "b", "c", "d", "e", "f", "g", "h"};
+    const day_close::SummaryTexts t = day_close::summaryTexts(sums, in);
+    EXPECT_EQ(t.plain,
+              "Deli\r\n1 Main St\r\nTown\r\n555\r\nDaily Report: \t11/14/2015\r\nTime:         \t02:05 PM\r\n"
+              "\r\nNoSale Count: \t1\r\nVoids Count: \t2\r\nRing Count: \tx\r\n\r\nGross Sale: \t5.00\r\n"
+              "Total Tax: \t0.25\r\nTotal W/Tax: \t5.25\r\n\r\na\r\nb\r\nc\r\nde\r\nf\r\ng\r\nh");
+    EXPECT_EQ(t.withRefunds,
+              "Deli\r\n1 Main St\r\nTown\r\n555\r\nDaily Report: \t11/14/2015\r\nTime: \t02:05 PM\r\n"
+              "\r\nNoSale Count: \t1\r\nVoids Count: \t2\r\nRing Count: \tx\r\n\r\nTotal Refunds: \t-5.25\r\n"
+              "Gross Sale: \t5\r\nTotal Tax: \t0.25\r\nTotal W/Tax: "
+              "\t5.25\r\n\r\na\r\nb\r\nc\r\nde\r\nf\r\ng\r\nh");
+
+    // Many cents leave no residue.
+    day_close::DaySums many;
+    for (int k = 0; k < 1000; ++k)
+        day_close::addToSums(many, {"d", "1", "x", "0.10", "0.01", "0.00"}, failures);
+    const day_close::SummaryTexts m = day_close::summaryTexts(many, in);
+    EXPECT_NE(m.withRefunds.find("Gross Sale: \t90\r\n"), std::string::npos);
+    EXPECT_NE(m.plain.find("Total W/Tax: \t100.00\r\n"), std::string::npos);
+}
+
+// A 23-column line.
+std::string pad(const std::string& left, const std::string& right) {
+    return left + std::string(23 - left.size() - right.size(), ' ') + right;
+}
+
+std::vector<std::string> fieldsOf(const std::string& record) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t at; (at = record.find(',', start)) != std::string::npos; start = at + 1)
+        fields.push_back(record.substr(start, at - start));
+    fields.push_back(record.substr(start));
+    return fields;
+}
+
+TEST_F(DayCloseTest, ReceiptCopies) {
+    struct Case {
+        std::string record;
+        std::vector<std::string> lines;
+        std::vector<std::string> failures;
+    };
+    const std::string head13 = "Receipt#: 1152016090507";
+    const std::string mask13 = "1/15/2016 Time:09:05:07";
+    const std::vector<Case> cases = {
+        {"11/14/2015,10312015075850,Chicken Gyro:6.55#Lamb Souvlaki Gyro:7.25#Cash:14.96,14.96,1.16,0.00",
+         {"Receipt#: 10312015075850", "10/31/2015 Time:07:58:50", "", pad("Chicken Gyro", "6.55"),
+          pad("Lamb Souvlaki Gyro", "7.25"), "", pad("Cash", "14.96"), "", pad("Total:", "14.96"),
+          pad("Tax:", "1.16"), pad("Change:", "0.00")},
+         {}},
+        // 12 digits; two tenders; a line of exactly 23 columns and one of 24.
+        {"1/5/2016,152016090507,Exactly twenty-three:1.5#Twenty-four columns!!:1.5#Cash:5~Credit:4.00,9,0,0",
+         {"Receipt#: 152016090507", "/15/2016 Time:09:05:07", "", "Exactly twenty-three1.5", "",
+          pad("Cash", "5.00"), pad("Credit", "4.00"), "", pad("Total:", "9.00"), pad("Tax:", "0.00"),
+          pad("Change:", "0.00")},
+         {"Invalid procedure call or argument"}},
+        // 13 digits; five tenders show three; lower-case cash is a line.
+        {"1/15/2016,1152016090507,cash:1#Cash:1~Credit:2~Cash:3~Credit:4~Cash:5,15,0,0.00",
+         {head13, mask13, "", pad("cash", "1"), "", pad("Cash", "1.00"), pad("Credit", "2.00"),
+          pad("Cash", "3.00"), "", pad("Total:", "15.00"), pad("Tax:", "0.00"), pad("Change:", "0.00")},
+         {}},
+        // A card refund: every entry is a line.
+        {"1/15/2016,1152016090507,Spilled:-5#Card:-5.40,-5.40,-0.40,0.00",
+         {head13, mask13, "", pad("Spilled", "-5"), pad("Card", "-5.40"), "", "", pad("Total:", "-5.40"),
+          pad("Tax:", "-0.40"), pad("Change:", "0.00")},
+         {}},
+        // No items and no change field.
+        {"1/15/2016,1152016090507,,3,0",
+         {head13, mask13, "", "", "", pad("Total:", "3.00"), pad("Tax:", "0.00")},
+         {"Subscript out of range"}},
+        // An entry without ":" gives no line.
+        {"1/15/2016,1152016090507,Note#Cash:3,3,0,0",
+         {head13, mask13, "", "", pad("Cash", "3.00"), "", pad("Total:", "3.00"), pad("Tax:", "0.00"),
+          pad("Change:", "0.00")},
+         {"Subscript out of range"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> failures;
+        std::string expected;
+        for (size_t k = 0; k < c.lines.size(); ++k)
+            expected += (k ? "\r\n" : "") + c.lines[k];
+        EXPECT_EQ(day_close::receiptCopy(fieldsOf(c.record), failures), expected) << c.record;
+        EXPECT_EQ(failures, c.failures) << c.record;
+    }
+}
+
+// One call of the close procedure: the closing rule, today's sums and copies
+// from the journal as read before the close, and the clock switched.
+TEST_F(DayCloseTest, TheCloseRuleOfACall) {
+    struct Case {
+        bool small;
+        std::string closetime;
+        std::string newestDate;
+        bool closes;
+        std::vector<bool> clock;
+    };
+    const std::vector<Case> cases = {
+        {false, "", "11/14/2015", false, {true}},         {false, "", "11/13/2015", true, {false, true}},
+        {false, "manual", "11/14/2015", false, {true}}, // the large window reads no setting
+        {true, "", "11/14/2015", false, {true}},          {true, "0", "11/14/2015", false, {true}},
+        {true, "0", " 11/13/2015 ", true, {false, true}}, {true, "manual", "11/14/2015", true, {true}},
+        {true, "7 00 AM", "11/14/2015", true, {true}},    {true, "abc", "11/14/2015", true, {true}},
+    };
+    for (const Case& c : cases) {
+        journal("\r\n" + sale1 + "\r\n" + c.newestDate + ",1,Tea:1#Cash:1,1.00,0,0.00\r\n\r\n");
+        std::vector<bool> clock;
+        day_close::RunOptions o;
+        o.today = "11/14/2015";
+        o.honourClosingTime = c.small;
+        o.closetime = c.closetime;
+        o.emptyOpenOrders = c.small;
+        o.setClock = [&](bool on) { clock.push_back(on); };
+        const day_close::RunResult r = day_close::runDailyClose(o);
+        const std::string label = c.closetime + "|" + c.newestDate;
+        EXPECT_EQ(r.close.has_value(), c.closes) << label;
+        EXPECT_EQ(clock, c.clock) << label;
+        EXPECT_EQ(file(day_close::journalFile) == "\r\n", c.closes) << label;
+        EXPECT_EQ(pos::fileExists("data/opentablefile1.txt"), c.closes && c.small) << label;
+        // Sums and copies come from what was read before the close.
+        const bool newestToday = pos::trim(c.newestDate) == "11/14/2015";
+        EXPECT_EQ(r.sums.receipts, newestToday ? 2 : 1) << label;
+        EXPECT_DOUBLE_EQ(r.sums.total, newestToday ? 8.07 : 7.07) << label;
+        EXPECT_TRUE(r.copies[0].has_value());
+        EXPECT_EQ(r.copies[1].has_value(), newestToday);
+        fs::remove_all(folder / "data");
+        pos::createFolder("data");
+    }
+}
+
+TEST_F(DayCloseTest, CallsWithoutARecord) {
+    std::vector<bool> clock;
+    day_close::RunOptions o;
+    o.today = "11/14/2015";
+    o.honourClosingTime = true;
+    o.closetime = "manual";
+    o.setClock = [&](bool on) { clock.push_back(on); };
+
+    // No journal: created with one empty line, nothing else.
+    day_close::RunResult r = day_close::runDailyClose(o);
+    EXPECT_FALSE(r.journalFound);
+    EXPECT_EQ(file(day_close::journalFile), "\r\n");
+
+    // Only blank lines: found, nothing closed, the clock untouched.
+    journal("\r\n  \r\n\r\n");
+    r = day_close::runDailyClose(o);
+    EXPECT_TRUE(r.journalFound);
+    EXPECT_EQ(r.daytext, "\r\n  \r\n\r\n");
+    EXPECT_FALSE(r.close.has_value());
+    EXPECT_TRUE(clock.empty());
+    EXPECT_EQ(pos::listFolder("data"), std::vector<std::string>{"mytodaydata.txt"});
+
+    // Fifteen records of today: all summed, the twelve newest copied.
+    std::string text;
+    for (int k = 1; k <= 15; ++k)
+        text += "11/14/2015," + std::to_string(11142015090000 + k) + ",Tea:1#Cash:1,1,0,0.00\r\n";
+    journal(text);
+    o.closetime = "";
+    r = day_close::runDailyClose(o);
+    EXPECT_EQ(r.sums.receipts, 15);
+    EXPECT_NE(r.copies[0]->find("Receipt#: 11142015090015"), std::string::npos);
+    EXPECT_NE(r.copies[11]->find("Receipt#: 11142015090004"), std::string::npos);
+}
