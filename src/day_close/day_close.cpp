@@ -174,9 +174,10 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders) {
     };
 
     const std::optional<std::string> closeDate = fileDateOf(newestDate);
-    if (!closeDate)
-        return fail(CloseResult::Skipped,
-                    "Day close skipped: date '" + pos::trim(newestDate) + "' not readable");
+    if (!closeDate) {
+        result.alert = "Day close skipped: date '" + pos::trim(newestDate) + "' not readable";
+        return fail(CloseResult::Skipped, result.alert);
+    }
 
     std::string journal;
     try {
@@ -219,8 +220,9 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders) {
         try {
             appendBlock(datesFile, pos::join(toList, crlf) + crlf);
         } catch (const pos::RuntimeError& e) {
-            result.failures.push_back("Day close: could not list the date in " + shownName(datesFile) + " (" +
-                                      e.what() + ")");
+            result.alert =
+                "Day close: could not list the date in " + shownName(datesFile) + " (" + e.what() + ")";
+            result.failures.push_back(result.alert);
         }
     }
 

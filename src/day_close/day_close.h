@@ -66,8 +66,9 @@ struct CloseResult {
     std::vector<std::string> dates;
     // What went wrong, in order; the last one is the status line's.
     std::vector<std::string> failures;
-    // A failure the user must be told in a message box (a day file that
-    // could not be written), or empty.
+    // A failure the user must be told in a message box (a date that does
+    // not read, a day file or the list of closed days that could not be
+    // written), or empty.
     std::string alert;
 };
 

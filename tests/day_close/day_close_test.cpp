@@ -132,9 +132,26 @@ TEST_F(DayCloseTest, ADateListThatCannotBeWrittenStillEmptiesTheJournal) {
     EXPECT_EQ(r.status, CloseResult::Closed);
     EXPECT_EQ(r.failures, std::vector<std::string>{
                               "Day close: could not list the date in data\\data_dates.txt (Disk full)"});
-    EXPECT_EQ(r.alert, "");
+    EXPECT_EQ(r.alert, r.failures[0]);
     EXPECT_EQ(file(day_close::journalFile), "\r\n");
     EXPECT_EQ(file("data/11-14-2015.txt"), sale1 + "\r\n\r\n");
+}
+
+// A sale completed while the close runs (here: as soon as the close has
+// written its first byte) stays in the new journal.
+TEST_F(DayCloseTest, ASaleDuringTheCloseStaysInTheNewJournal) {
+    journal(sale1 + "\r\n");
+    bool sold = false;
+    pos::setFileOperationHook([&](long, pos::FileOperation, const fs::path&) {
+        if (sold) return;
+        sold = true;
+        pos::appendLine(day_close::journalFile, lateSale);
+    });
+    const CloseResult r = day_close::closeDay("11/14/2015", false);
+    pos::setFileOperationHook({});
+    EXPECT_EQ(r.status, CloseResult::Closed);
+    EXPECT_EQ(file("data/11-14-2015.txt"), sale1 + "\r\n\r\n");
+    EXPECT_EQ(file(day_close::journalFile), "\r\n" + lateSale + "\r\n");
 }
 
 TEST_F(DayCloseTest, AJournalThatCannotBeEmptiedIsRetriedWithoutDoubling) {
