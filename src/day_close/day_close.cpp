@@ -351,7 +351,10 @@ RunResult runDailyClose(const RunOptions& options) {
     try {
         r.daytext = pos::readAll(journalFile);
     } catch (const pos::RuntimeError& e) {
+        // Whatever the journal holds is still to be closed.
         r.failures.push_back(e.what());
+        r.close = CloseResult{CloseResult::Failed, {}, {}, {}};
+        return r;
     }
 
     // Newest first: the newest record decides the close; today's records,

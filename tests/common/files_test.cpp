@@ -160,3 +160,53 @@ TEST_F(FilesTest, ReadLinesReadsTheFileAsASequentialReader) {
     pos::writeWhole("lines.txt", "one\r\ntwo\nthree");
     EXPECT_EQ(pos::readLines("lines.txt"), (std::vector<std::string>{"one", "two", "three"}));
 }
+
+// Every step that changes the disk is reported once it is complete, in
+// order; a hook that fails a step fails the write and leaves the old file.
+TEST_F(FilesTest, FileOperationsAreCountedInOrder) {
+    std::vector<std::string> seen;
+    pos::setFileOperationHook([&](long count, pos::FileOperation op, const fs::path& file) {
+        seen.push_back(std::to_string(count) + " " + pos::fileOperationName(op) + " " +
+                       file.filename().string());
+    });
+    pos::createFolder("data");
+    pos::appendLine("data/a.txt", "x");
+    pos::appendLine("data/a.txt", "y");
+    pos::writeWhole("data/a.txt", "z");
+    pos::removeFile("data/a.txt");
+    EXPECT_EQ(pos::fileOperationCount(), 12);
+    ASSERT_EQ(seen.size(), 12u);
+    const std::vector<std::string> expected = {
+        "1 create folder data", "2 flush " + folder.filename().string(),
+        "3 write a.txt",        "4 flush a.txt",
+        "5 flush data",         "6 write a.txt",
+        "7 flush a.txt",
+    };
+    EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 7), expected);
+    // The whole-file write goes through a temporary file.
+    EXPECT_EQ(seen[7].rfind("8 write .a.txt.", 0), 0u) << seen[7];
+    EXPECT_EQ(seen[8].rfind("9 flush .a.txt.", 0), 0u) << seen[8];
+    EXPECT_EQ(std::vector<std::string>(seen.begin() + 9, seen.end()),
+              (std::vector<std::string>{"10 rename a.txt", "11 flush data", "12 remove a.txt"}));
+
+    pos::writeWhole("data/b.txt", "old");
+    pos::setFileOperationHook([](long, pos::FileOperation op, const fs::path&) {
+        if (op == pos::FileOperation::Flush) throw pos::RuntimeError("Disk full");
+    });
+    EXPECT_THROW(pos::writeWhole("data/b.txt", "new"), pos::RuntimeError);
+    pos::setFileOperationHook({});
+    EXPECT_EQ(pos::readAll("data/b.txt"), "old");
+    EXPECT_EQ(pos::listFolder("data"), std::vector<std::string>{"b.txt"});
+}
+
+TEST_F(FilesTest, CrashAfterTheNthFileOperationEndsTheProcessThere) {
+    EXPECT_EXIT(
+        {
+            pos::crashAfterFileOperation(2, 77);
+            pos::appendLine("a.txt", "x"); // write, flush: ends here
+            pos::appendLine("b.txt", "never");
+        },
+        testing::ExitedWithCode(77), "");
+    EXPECT_EQ(pos::readAll("a.txt"), "x\r\n");
+    EXPECT_FALSE(pos::fileExists("b.txt"));
+}
