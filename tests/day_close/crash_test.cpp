@@ -87,25 +87,36 @@ std::string dateOfRecord(const std::string& record) {
 
 // Stops the close after its 1st, 2nd, 3rd ... file operation, until a close
 // runs to its end; after each stop the program starts again on the same
-// folder, and sometimes sells once more, before it closes again.
+// folder, in some runs sells once more, and closes again. Three folders: a
+// journal of two dates closed onto existing files, the same with a sale
+// after the restart, and the very first close, which creates every file.
 TEST(DayCloseCrash, StoppedAtEveryFileOperation) {
     const std::vector<std::string> sales = {
         saleRecord("11/13/2015", 11132015230000), saleRecord("11/13/2015", 11132015235900),
         saleRecord("11/14/2015", 11142015000100), saleRecord("11/14/2015", 11142015000200)};
-    const std::string journal = "\r\n" + pos::join(sales, "\r\n") + "\r\n";
-    const std::string older = "\r\n" + saleRecord("11/13/2015", 11132015080000) + "\r\n\r\n";
+    const std::string older = saleRecord("11/13/2015", 11132015080000);
 
+    struct Run {
+        bool firstClose;
+        bool sellAfterRestart;
+    };
     long crashPoints = 0;
-    for (const bool sellAfterRestart : {false, true}) {
+    for (const Run run : {Run{false, false}, Run{false, true}, Run{true, false}}) {
+        // The first close ever finds only a journal of one date.
+        const std::vector<std::string> journalSales =
+            run.firstClose ? std::vector<std::string>(sales.begin() + 2, sales.end()) : sales;
+        const std::string journal = "\r\n" + pos::join(journalSales, "\r\n") + "\r\n";
         for (long n = 1;; ++n) {
             const fs::path folder = freshFolder();
             pos::setProgramFolder(folder);
             pos::createFolder("data");
-            pos::writeWhole("data/11-13-2015.txt", older);
-            pos::appendLine(day_close::datesFile, "11-13-2015");
             pos::writeWhole(day_close::journalFile, journal);
-            for (int slot = 1; slot <= day_close::lastEmptiedSlot; ++slot)
-                pos::writeWhole(day_close::openOrderFilePath(slot), slot == 7 ? "parked\r\n" : "\r\n");
+            if (!run.firstClose) {
+                pos::writeWhole("data/11-13-2015.txt", "\r\n" + older + "\r\n\r\n");
+                pos::appendLine(day_close::datesFile, "11-13-2015");
+                for (int slot = 1; slot <= day_close::lastEmptiedSlot; ++slot)
+                    pos::writeWhole(day_close::openOrderFilePath(slot), slot == 7 ? "parked\r\n" : "\r\n");
+            }
 
             const int ended = inChild(folder, [n] {
                 pos::crashAfterFileOperation(n, crashedCode);
@@ -125,15 +136,15 @@ TEST(DayCloseCrash, StoppedAtEveryFileOperation) {
             const std::string late = saleRecord("11/14/2015", 11142015080000 + n);
             ASSERT_EQ(inChild(folder,
                               [&] {
-                                  if (sellAfterRestart) pos::appendLine(day_close::journalFile, late);
+                                  if (run.sellAfterRestart) pos::appendLine(day_close::journalFile, late);
                                   closeAsAtLoad("11/14/2015");
                               }),
                       0)
                 << n;
 
-            std::vector<std::string> expected = sales;
-            expected.push_back(saleRecord("11/13/2015", 11132015080000));
-            if (sellAfterRestart) expected.push_back(late);
+            std::vector<std::string> expected = journalSales;
+            if (!run.firstClose) expected.push_back(older);
+            if (run.sellAfterRestart) expected.push_back(late);
             const std::multimap<std::string, std::string> archived = archivedRecords(folder);
             EXPECT_EQ(archived.size(), expected.size()) << "stopped after operation " << n;
             for (const std::string& sale : expected) {
@@ -143,13 +154,16 @@ TEST(DayCloseCrash, StoppedAtEveryFileOperation) {
             EXPECT_TRUE(journalRecords(folder).empty()) << n;
             const std::string dates = pos::readAll(folder / "data" / "data_dates.txt");
             EXPECT_NE(dates.find("11-14-2015\r\n"), std::string::npos) << n;
-            EXPECT_EQ(pos::readAll(folder / "data" / "opentablefile7.txt"), "\r\n") << n;
+            for (int slot = 1; slot <= day_close::lastEmptiedSlot; ++slot)
+                ASSERT_EQ(pos::readAll(folder / "data" / ("opentablefile" + std::to_string(slot) + ".txt")),
+                          "\r\n")
+                    << slot << " stopped after operation " << n;
             fs::remove_all(folder);
         }
     }
     std::cout << "[ crash points ] " << crashPoints << " stops of a close, each restarted and closed again\n";
     RecordProperty("crash_points", int(crashPoints));
-    EXPECT_GT(crashPoints, 20);
+    EXPECT_GT(crashPoints, 500);
 }
 
 namespace {
