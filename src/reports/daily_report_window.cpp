@@ -1,13 +1,13 @@
 #include "reports/daily_report_window.h"
 
 #include "common/dates.h"
+#include "common/errors.h"
 #include "common/files.h"
 #include "common/shared_state.h"
 #include "day_close/day_close.h"
 #include "ui/form_names.h"
 #include "ui/msgbox.h"
 #include "ui/runtime.h"
-#include "ui/steps.h"
 
 namespace reports {
 
@@ -41,13 +41,22 @@ DailyReportWindow::DailyReportWindow(std::string name, const ui::FormDesign& des
 
 void DailyReportWindow::Form_Load() {
     daytext_.clear();
-    ui::Control& status = ctl("Label3");
-    ui::reportTo(status, [&] { ctl("Label1").setCaption(""); });
-    ui::reportTo(status, [&] { dodailyreport_t(); });
+    reported([&] { ctl("Label1").setCaption(""); });
+    reported([&] { dodailyreport_t(); });
 }
 
 void DailyReportWindow::report(const std::string& failure) {
     ctl("Label3").setCaption(failure);
+}
+
+// A failing step shows its error in the status line, and the procedure goes
+// on with the next.
+template <class F> void DailyReportWindow::reported(F&& statement) {
+    try {
+        statement();
+    } catch (const pos::RuntimeError& e) {
+        report(e.what());
+    }
 }
 
 void DailyReportWindow::LoadOutOfStock() {
@@ -61,7 +70,7 @@ void DailyReportWindow::setMainClock(bool on) {
 }
 
 void DailyReportWindow::dodailyreport_t() {
-    ui::reportTo(ctl("Label3"), [&] { LoadOutOfStock(); });
+    reported([&] { LoadOutOfStock(); });
     ctl("Label1").setCaption("");
     ctl("Label8").setCaption("");
 

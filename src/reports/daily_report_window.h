@@ -35,6 +35,7 @@ class DailyReportWindow : public ui::Form {
     void LoadOutOfStock();
     void setMainClock(bool on);
     void report(const std::string& failure);
+    template <class F> void reported(F&& statement);
 
     DailyReportRules rules_;
     // The journal as the last close call read it, for the day reports.
