@@ -83,25 +83,23 @@ std::string dateOfRecord(const std::string& record) {
     return *day_close::fileDateOf(record.substr(0, record.find(',')));
 }
 
-} // namespace
+struct Run {
+    bool firstClose;
+    bool sellAfterRestart;
+};
 
 // Stops the close after its 1st, 2nd, 3rd ... file operation, until a close
 // runs to its end; after each stop the program starts again on the same
-// folder, in some runs sells once more, and closes again. Three folders: a
-// journal of two dates closed onto existing files, the same with a sale
-// after the restart, and the very first close, which creates every file.
-TEST(DayCloseCrash, StoppedAtEveryFileOperation) {
+// folder, with sellAfterRestart sells once more, and closes again. Returns
+// the number of stops.
+long stopAtEveryFileOperation(const Run run) {
     const std::vector<std::string> sales = {
         saleRecord("11/13/2015", 11132015230000), saleRecord("11/13/2015", 11132015235900),
         saleRecord("11/14/2015", 11142015000100), saleRecord("11/14/2015", 11142015000200)};
     const std::string older = saleRecord("11/13/2015", 11132015080000);
 
-    struct Run {
-        bool firstClose;
-        bool sellAfterRestart;
-    };
     long crashPoints = 0;
-    for (const Run run : {Run{false, false}, Run{false, true}, Run{true, false}}) {
+    {
         // The first close ever finds only a journal of one date.
         const std::vector<std::string> journalSales =
             run.firstClose ? std::vector<std::string>(sales.begin() + 2, sales.end()) : sales;
@@ -126,15 +124,16 @@ TEST(DayCloseCrash, StoppedAtEveryFileOperation) {
                 fs::remove_all(folder);
                 break;
             }
-            ASSERT_EQ(ended, crashedCode) << n;
+            EXPECT_EQ(ended, crashedCode) << n;
+            if (ended != crashedCode) return crashPoints;
             ++crashPoints;
 
             // The journal is whole or empty, never half written.
             const std::string left = pos::readAll(folder / "data" / "mytodaydata.txt");
-            ASSERT_TRUE(left == journal || left == "\r\n") << n;
+            EXPECT_TRUE(left == journal || left == "\r\n") << n;
 
             const std::string late = saleRecord("11/14/2015", 11142015080000 + n);
-            ASSERT_EQ(inChild(folder,
+            EXPECT_EQ(inChild(folder,
                               [&] {
                                   if (run.sellAfterRestart) pos::appendLine(day_close::journalFile, late);
                                   closeAsAtLoad("11/14/2015");
@@ -148,22 +147,53 @@ TEST(DayCloseCrash, StoppedAtEveryFileOperation) {
             const std::multimap<std::string, std::string> archived = archivedRecords(folder);
             EXPECT_EQ(archived.size(), expected.size()) << "stopped after operation " << n;
             for (const std::string& sale : expected) {
-                ASSERT_EQ(archived.count(sale), 1u) << sale << " stopped after operation " << n;
-                EXPECT_EQ(archived.find(sale)->second, dateOfRecord(sale)) << n;
+                EXPECT_EQ(archived.count(sale), 1u) << sale << " stopped after operation " << n;
+                if (archived.count(sale)) {
+                    EXPECT_EQ(archived.find(sale)->second, dateOfRecord(sale)) << n;
+                }
             }
             EXPECT_TRUE(journalRecords(folder).empty()) << n;
-            const std::string dates = pos::readAll(folder / "data" / "data_dates.txt");
+            const std::string dates = pos::readAllOrEmpty(folder / "data" / "data_dates.txt");
             EXPECT_NE(dates.find("11-14-2015\r\n"), std::string::npos) << n;
             for (int slot = 1; slot <= day_close::lastEmptiedSlot; ++slot)
-                ASSERT_EQ(pos::readAll(folder / "data" / ("opentablefile" + std::to_string(slot) + ".txt")),
-                          "\r\n")
+                EXPECT_EQ(
+                    pos::readAllOrEmpty(folder / "data" / ("opentablefile" + std::to_string(slot) + ".txt")),
+                    "\r\n")
                     << slot << " stopped after operation " << n;
             fs::remove_all(folder);
         }
     }
+    return crashPoints;
+}
+
+void report(long crashPoints) {
     std::cout << "[ crash points ] " << crashPoints << " stops of a close, each restarted and closed again\n";
-    RecordProperty("crash_points", int(crashPoints));
-    EXPECT_GT(crashPoints, 500);
+    testing::Test::RecordProperty("crash_points", int(crashPoints));
+}
+
+} // namespace
+
+// A journal of two dates closed onto existing day files, the date list and
+// the parked orders' files.
+TEST(DayCloseCrash, StoppedAtEveryFileOperation) {
+    const long stops = stopAtEveryFileOperation({false, false});
+    report(stops);
+    EXPECT_GT(stops, 10);
+}
+
+// The same, and the restarted program sells once before it closes again.
+TEST(DayCloseCrash, StoppedAtEveryFileOperationThenSelling) {
+    const long stops = stopAtEveryFileOperation({false, true});
+    report(stops);
+    EXPECT_GT(stops, 10);
+}
+
+// The very first close, which creates the day file, the date list and every
+// parked orders' file.
+TEST(DayCloseCrash, FirstCloseStoppedAtEveryFileOperation) {
+    const long stops = stopAtEveryFileOperation({true, false});
+    report(stops);
+    EXPECT_GT(stops, 500);
 }
 
 namespace {
