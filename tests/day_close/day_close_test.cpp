@@ -362,3 +362,22 @@ TEST_F(DayCloseTest, CallsWithoutARecord) {
     EXPECT_NE(r.copies[0]->find("Receipt#: 11142015090015"), std::string::npos);
     EXPECT_NE(r.copies[11]->find("Receipt#: 11142015090004"), std::string::npos);
 }
+
+// Line counts have no 16-bit limit: a journal of 40,000 records is summed
+// and archived whole.
+TEST_F(DayCloseTest, ALongJournal) {
+    std::string text;
+    for (long k = 0; k < 40000; ++k)
+        text += "11/14/2015," + std::to_string(11142015000000 + k) + ",Tea:1#Cash:1.00,1.00,0.05,0.00\r\n";
+    journal(text + text + "11/13/2015,1,Tea:1#Cash:1,1,0,0.00\r\n");
+    day_close::RunOptions o;
+    o.today = "11/14/2015";
+    const day_close::RunResult r = day_close::runDailyClose(o);
+    EXPECT_EQ(r.sums.receipts, 80000);
+    EXPECT_DOUBLE_EQ(r.sums.total, 80000);
+    ASSERT_TRUE(r.close.has_value());
+    EXPECT_EQ(r.close->status, CloseResult::Closed);
+    EXPECT_EQ(pos::splitLines(file("data/11-14-2015.txt")).size(), 80002u);
+    EXPECT_EQ(file("data/11-13-2015.txt"), "11/13/2015,1,Tea:1#Cash:1,1,0,0.00\r\n\r\n");
+    EXPECT_EQ(file(day_close::journalFile), "\r\n");
+}
