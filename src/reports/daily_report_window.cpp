@@ -69,7 +69,28 @@ void DailyReportWindow::setMainClock(bool on) {
     if (main && main->loaded()) main->ctl("Timer4").setEnabled(on);
 }
 
+// A clock tick while a message box of this procedure is open runs no second
+// close inside the first: it finds the close still outstanding and the
+// clock tries again later.
 void DailyReportWindow::dodailyreport_t() {
+    if (running_) return;
+    running_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{running_};
+
+    const day_close::RunResult run = closeAndSummarise();
+    // Told once, after every file and control is written.
+    const std::string alert = run.close ? run.close->alert : std::string();
+    if (!alert.empty() && alert != shownAlert_) {
+        shownAlert_ = alert;
+        ui::MsgBox(alert);
+    }
+    if (run.close) shownAlert_ = alert;
+}
+
+day_close::RunResult DailyReportWindow::closeAndSummarise() {
     reported([&] { LoadOutOfStock(); });
     ctl("Label1").setCaption("");
     ctl("Label8").setCaption("");
@@ -86,11 +107,7 @@ void DailyReportWindow::dodailyreport_t() {
     for (const std::string& failure : run.failures)
         report(failure);
     dayclosefailed_ = run.close && run.close->status != day_close::CloseResult::Closed;
-    if (run.close) {
-        if (!run.close->alert.empty() && run.close->alert != shownAlert_) ui::MsgBox(run.close->alert);
-        shownAlert_ = run.close->alert;
-    }
-    if (!run.journalFound) return;
+    if (!run.journalFound) return run;
     daytext_ = run.daytext;
 
     for (size_t k = 0; k < run.copies.size(); ++k)
@@ -113,6 +130,7 @@ void DailyReportWindow::dodailyreport_t() {
     const day_close::SummaryTexts texts = day_close::summaryTexts(run.sums, in);
     ctl("Label1").setCaption(texts.plain);
     ctl("Label8").setCaption(texts.withRefunds);
+    return run;
 }
 
 } // namespace reports

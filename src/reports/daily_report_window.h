@@ -4,6 +4,7 @@
 // `dodailyreport_t`, which closes the day when it is due and fills the day
 // summary and the copies of today's newest receipts. Each window has its own
 // control table and passes its differences as data.
+#include "day_close/day_close.h"
 #include "ui/form.h"
 
 #include <string>
@@ -32,6 +33,7 @@ class DailyReportWindow : public ui::Form {
     void Form_Load() override;
 
   private:
+    day_close::RunResult closeAndSummarise();
     void LoadOutOfStock();
     void setMainClock(bool on);
     void report(const std::string& failure);
@@ -46,6 +48,7 @@ class DailyReportWindow : public ui::Form {
     // The message last shown for a failed close, so that a clock retrying
     // every few seconds does not show the same box again and again.
     std::string shownAlert_;
+    bool running_ = false;
 };
 
 } // namespace reports
