@@ -36,8 +36,13 @@ fs::path freshFolder() {
 template <class F> int inChild(const fs::path& folder, F&& body) {
     const pid_t pid = fork();
     if (pid == 0) {
-        pos::setProgramFolder(folder);
-        body();
+        // The child never returns into the test runner.
+        try {
+            pos::setProgramFolder(folder);
+            body();
+        } catch (...) {
+            ::_exit(99);
+        }
         ::_exit(0);
     }
     int status = 0;
@@ -239,8 +244,12 @@ TEST(DayCloseCrash, KilledAtRandomWhileSellingAndClosing) {
         const long first = lastSale(folder) + 1;
         const pid_t pid = fork();
         if (pid == 0) {
-            pos::setProgramFolder(folder);
-            sellAndClose(first);
+            try {
+                pos::setProgramFolder(folder);
+                sellAndClose(first);
+            } catch (...) {
+                ::_exit(99);
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         kill(pid, SIGKILL);
