@@ -12,11 +12,6 @@ inline constexpr ui::Colour reportOrange = ui::rgb(255, 128, 0);
 inline constexpr ui::Colour notesYellow = ui::rgb(255, 255, 192);
 inline constexpr ui::Colour white = ui::rgb(255, 255, 255);
 
-// A window's size counts its frame: the title bar and borders of a fixed
-// window, added to the client area the controls are placed in.
-inline constexpr int frameWidth = 120;
-inline constexpr int frameHeight = 405;
-
 // The twelve receipt boxes, in the order of receipts 1 to 12 (Text3 ... Text9).
 void addReceiptBoxes(std::vector<ui::ControlDesign>& c, const std::array<ui::Rect, 12>& boxes);
 

@@ -39,11 +39,8 @@ const ui::FormDesign& smallDesign() {
                          {12000, 7440, 2775, 3255},
                          {14880, 7440, 2775, 3255}}});
     c.push_back(ui::label("Label3", "", {6120, 10920, 9735, 255}));
-    static const ui::FormDesign d{ui::window("")
-                                      .size(11415 + frameWidth, 8475 + frameHeight)
-                                      .back(reportOrange)
-                                      .border(ui::BorderFixedSingle),
-                                  std::move(c)};
+    static const ui::FormDesign d{
+        ui::window("").client(11415, 8475).back(reportOrange).border(ui::BorderFixedSingle), std::move(c)};
     return d;
 }
 

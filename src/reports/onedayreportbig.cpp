@@ -36,12 +36,9 @@ const ui::FormDesign& largeDesign() {
                          {12000, 7440, 2775, 3255},
                          {14880, 7440, 2775, 3255}}});
     c.push_back(ui::label("Label3", "", {6120, 10920, 9735, 255}).hidden());
-    static const ui::FormDesign d{ui::window("")
-                                      .size(17700 + frameWidth, 11475 + frameHeight)
-                                      .place(0, 0)
-                                      .back(reportOrange)
-                                      .border(ui::BorderFixedSingle),
-                                  std::move(c)};
+    static const ui::FormDesign d{
+        ui::window("").client(17700, 11475).place(0, 0).back(reportOrange).border(ui::BorderFixedSingle),
+        std::move(c)};
     return d;
 }
 
