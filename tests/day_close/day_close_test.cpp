@@ -381,3 +381,23 @@ TEST_F(DayCloseTest, ALongJournal) {
     EXPECT_EQ(file("data/11-13-2015.txt"), "11/13/2015,1,Tea:1#Cash:1,1,0,0.00\r\n\r\n");
     EXPECT_EQ(file(day_close::journalFile), "\r\n");
 }
+
+// A journal that cannot be read shows an empty day and counts as a close
+// still to make, so that the clock tries again.
+TEST_F(DayCloseTest, AnUnreadableJournalIsAClosePending) {
+    journal(sale1 + "\r\n");
+    pos::failReads(day_close::journalFile, true);
+    day_close::RunOptions o;
+    o.today = "11/15/2015";
+    const day_close::RunResult r = day_close::runDailyClose(o);
+    pos::failReads(day_close::journalFile, false);
+    EXPECT_TRUE(r.journalFound);
+    EXPECT_EQ(r.daytext, "");
+    ASSERT_TRUE(r.close.has_value());
+    EXPECT_EQ(r.close->status, CloseResult::Failed);
+    EXPECT_EQ(r.failures, std::vector<std::string>{"Permission denied"});
+    EXPECT_EQ(file(day_close::journalFile), sale1 + "\r\n");
+
+    EXPECT_EQ(day_close::runDailyClose(o).close->status, CloseResult::Closed);
+    EXPECT_EQ(file("data/11-14-2015.txt"), sale1 + "\r\n\r\n");
+}
