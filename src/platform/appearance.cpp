@@ -2,6 +2,9 @@
 
 #include "common/strings.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
 #include <algorithm>
 #include <string>
 
@@ -44,6 +47,50 @@ QColor toQColor(ui::Colour c, const QPalette& palette) {
     }
 }
 
+bool namesFixedPitchFace(const std::string& name) {
+    const std::string lower = pos::lowerCase(name);
+    return lower == "consolas" || lower == "courier" || lower == "courier new" || lower == "lucida console" ||
+           lower.find("mono") != std::string::npos;
+}
+
+namespace {
+
+// The face that stands in for a family that is not fixed-pitch here, found
+// once per family: empty when the family is fixed-pitch itself.
+QString fixedPitchStandIn(const QFont& font) {
+    static QHash<QString, QString> standIns;
+    auto it = standIns.constFind(font.family());
+    if (it != standIns.constEnd()) return *it;
+    QString standIn;
+    if (!QFontInfo(font).fixedPitch()) {
+        standIn = QStringLiteral("Monospace");
+        const QStringList installed = QFontDatabase::families();
+        for (const char* face : {"DejaVu Sans Mono", "Liberation Mono"}) {
+            QFont candidate(font);
+            candidate.setFamily(QString::fromLatin1(face));
+            if (installed.contains(candidate.family()) && QFontInfo(candidate).fixedPitch()) {
+                standIn = candidate.family();
+                break;
+            }
+        }
+    }
+    standIns.insert(font.family(), standIn);
+    return standIn;
+}
+
+} // namespace
+
+QFont withFixedPitch(QFont font) {
+    const QString standIn = fixedPitchStandIn(font);
+    if (standIn.isEmpty()) return font;
+    font.setFamily(standIn);
+    if (standIn == QLatin1String("Monospace")) {
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    }
+    return font;
+}
+
 QFont toQFont(const ui::Font& f) {
     std::string name = pos::lowerCase(f.name);
     QFont font;
@@ -53,13 +100,14 @@ QFont toQFont(const ui::Font& f) {
     } else {
         // No style hint: a face that is not installed then gets the system's
         // substitute of its own kind (Arial a face of the same widths, Arial
-        // Narrow a narrow one, Consolas a fixed-pitch one, so that the
-        // receipt's columns line up) rather than the plain sans-serif face.
+        // Narrow a narrow one) rather than the plain sans-serif face.
         font.setFamily(QString::fromLatin1(f.name.c_str()));
     }
     font.setPointSizeF(f.size > 0 ? f.size : 8.25);
     font.setBold(f.bold);
     font.setItalic(f.italic);
+    // The receipt on screen keeps its columns as on paper.
+    if (namesFixedPitchFace(f.name)) font = withFixedPitch(font);
     return font;
 }
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <string>
 
 namespace platform {
 
@@ -13,7 +14,19 @@ namespace platform {
 QColor toQColor(ui::Colour c, const QPalette& palette);
 
 // The font by name, size in points, bold and italic. The old dialog fonts
-// the forms were designed with fall back to the system's sans-serif.
+// the forms were designed with fall back to the system's sans-serif, and a
+// fixed-pitch face by name (see withFixedPitch) stays fixed-pitch.
 QFont toQFont(const ui::Font& f);
+
+// Whether the face named is one whose characters all have one width
+// (Consolas, Courier New, Lucida Console, any "Mono"), which receipts and
+// tickets rely on: their lines are laid out in columns of characters.
+bool namesFixedPitchFace(const std::string& name);
+
+// `font` as it is when the system resolves it to a fixed-pitch face;
+// otherwise the first installed of the fixed-pitch faces the program's
+// packages bring (DejaVu Sans Mono, Liberation Mono), and as a last resort
+// whatever the system offers for a typewriter face.
+QFont withFixedPitch(QFont font);
 
 } // namespace platform

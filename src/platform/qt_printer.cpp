@@ -1,5 +1,6 @@
 #include "platform/qt_printer.h"
 
+#include "platform/appearance.h"
 #include "platform/form_window.h"
 #include "platform/printouts.h"
 
@@ -17,17 +18,43 @@ namespace {
 
 QFont printFont(const ui::PrintFont& f) {
     QFont font(fromRuntime(f.name));
-    QString lower = font.family().toLower();
-    font.setStyleHint(lower.contains(QStringLiteral("courier")) || lower.contains(QStringLiteral("mono"))
-                          ? QFont::TypeWriter
-                          : QFont::SansSerif);
+    const bool fixed = namesFixedPitchFace(f.name);
+    font.setStyleHint(fixed ? QFont::TypeWriter : QFont::SansSerif);
     font.setPointSizeF(f.size > 0 ? f.size : 10);
     font.setBold(f.bold);
-    return font;
+    // Receipts and tickets are laid out in columns of characters.
+    return fixed ? withFixedPitch(font) : font;
 }
 
 double toTwips(double devicePixels, const QPrinter& p) {
     return devicePixels * 1440.0 / p.resolution();
+}
+
+// Without a printer, documents go on a receipt roll as the station's printer
+// would print them: 80 mm wide, 72 mm of it printable, and as long as what
+// is printed. While a document is laid out the roll counts as 5 m long, well
+// within what a PDF page may measure; a longer one goes on to a next piece.
+constexpr double rollWidthMm = 80;
+constexpr double rollMarginMm = 4;
+constexpr double rollLayoutLengthMm = 5000;
+
+QPageLayout rollLayout(double lengthMm) {
+    QPageSize size(QSizeF(rollWidthMm, lengthMm), QPageSize::Millimeter, QStringLiteral("Receipt roll"),
+                   QPageSize::ExactMatch);
+    return QPageLayout(size, QPageLayout::Portrait,
+                       QMarginsF(rollMarginMm, rollMarginMm, rollMarginMm, rollMarginMm),
+                       QPageLayout::Millimeter);
+}
+
+// The roll's length for a document: its lowest line and the margins.
+double rollLength(const ui::PrintedDocument& doc, QPrinter& printer) {
+    double bottomTwips = 0;
+    for (const ui::PrintedText& line : doc.lines) {
+        QFontMetricsF metrics(printFont(line.font), &printer);
+        bottomTwips = std::max(bottomTwips, line.y + toTwips(metrics.lineSpacing(), printer));
+    }
+    const double length = bottomTwips * 25.4 / 1440 + 2 * rollMarginMm;
+    return std::clamp(length, 3 * rollMarginMm, rollLayoutLengthMm);
 }
 
 } // namespace
@@ -57,10 +84,12 @@ QPrinter& QtPrinter::device() {
     std::string name = DeviceName();
     if (!device_ || name != deviceName_) {
         device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (isInstalled(name))
+        if (isInstalled(name)) {
             device_->setPrinterName(fromRuntime(name));
-        else
+        } else {
             device_->setOutputFormat(QPrinter::PdfFormat);
+            device_->setPageLayout(rollLayout(rollLayoutLengthMm));
+        }
         deviceName_ = name;
     }
     return *device_;
@@ -96,6 +125,7 @@ void QtPrinter::submit(const ui::PrintedDocument& doc) {
             target = printoutPath(clock_, "Document", ".pdf").string();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromLocal8Bit(target.c_str()));
+            printer.setPageLayout(rollLayout(rollLength(doc, printer)));
         }
         QPainter painter;
         if (!painter.begin(&printer)) {

@@ -2,7 +2,8 @@
 // The printer of the station: installed printers through Qt and CUPS, text
 // measured with the printer's own font metrics, and finished documents
 // printed with QPainter. Without an installed printer a document becomes a
-// PDF file in the printouts folder (see printouts.h).
+// PDF file in the printouts folder (see printouts.h), on a receipt roll:
+// 80 mm wide and as long as the document.
 #include "ui/ports.h"
 #include "ui/printer.h"
 
@@ -33,7 +34,7 @@ class QtPrinter : public ui::Printer {
 
   private:
     bool isInstalled(const std::string& device);
-    // The device set up for the current printer (a PDF page without one).
+    // The device set up for the current printer (the receipt roll without one).
     QPrinter& device();
 
     ui::Clock& clock_;

@@ -1,12 +1,17 @@
 // Printing on a station without a printer: documents and raw jobs are kept
-// as files in the printouts folder.
+// as files in the printouts folder, documents on a receipt roll.
 #include "platform/cups_spooler.h"
 #include "platform/qt_app.h"
 #include "platform/qt_printer.h"
+#include "printing/receipts.h"
 #include "support/headless.h"
+#include "ui/runtime.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,8 +55,9 @@ TEST_F(Printouts, DocumentBecomesAPdfWithoutAPrinter) {
     // Metrics come from real fonts at the page's resolution.
     EXPECT_GT(printer.TextWidth("WWWW"), 3 * printer.TextWidth("W"));
     EXPECT_GT(printer.TextHeight(), 100);
-    EXPECT_GT(printer.ScaleWidth(), 1440 * 7); // a full page, wider than 7 inches
-    EXPECT_GT(printer.ScaleHeight(), printer.ScaleWidth());
+    // A receipt roll: 72 mm printable across, long enough for any receipt.
+    EXPECT_NEAR(printer.ScaleWidth(), 72 / 25.4 * 1440, 30);
+    EXPECT_GT(printer.ScaleHeight(), 20 * printer.ScaleWidth());
 
     printer.Print("Table 4");
     printer.Print("Caf\xE9 au lait   2.50");
@@ -83,6 +89,77 @@ TEST_F(Printouts, RawJobBecomesABinFileInsideThePrintoutsFolder) {
     EXPECT_EQ(files[0].filename(), "20260115-100000-000-_._drawer_open.bin");
     EXPECT_EQ(contents(files[0]), std::string(pulse.begin(), pulse.end()));
     EXPECT_FALSE(fs::exists(env.folder / "drawer"));
+}
+
+// A band of rows with ink: one printed line, and its leftmost and rightmost
+// inked columns.
+struct InkBand {
+    int top, bottom, left, right;
+};
+
+std::vector<InkBand> inkBands(const QImage& image) {
+    std::vector<InkBand> bands;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        if (left < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand) bands.push_back({y, y, left, right});
+        InkBand& b = bands.back();
+        b.bottom = y;
+        b.left = std::min(b.left, left);
+        b.right = std::max(b.right, right);
+        inBand = true;
+    }
+    return bands;
+}
+
+// A receipt as the main screen prints it, rendered from its PDF to a
+// picture: on a roll 80 mm wide and no longer than its lines, the header
+// centred over the roll, and the amounts of the 27-column lines ending at
+// one right edge, as they do on screen.
+TEST_F(Printouts, ReceiptRollLinesUpTheAmountsUnderACentredHeader) {
+    NoPrinters printer(env.clock);
+    ui::rt().ports().printer = &printer;
+    printing::printReceipt({"Gyro House\r\n12 Main Street\r\nReceipt # 1152026095800\r\n",
+                            7,
+                            "\r\nLamb Burger                8.95\r\nPhilly Gyro                9.25\r\n"
+                            "Falafel Gyro               7.25\r\nWWWW                       1.15\r\n"
+                            "iiii                      11.15\r\nTotal:                    37.75",
+                            {},
+                            ""});
+    ui::rt().ports().printer = &env.printer;
+
+    const fs::path pdf = printouts() / "20260115-100000-000-Document.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    const fs::path png = env.folder / "receipt";
+    const std::string command =
+        "pdftoppm -r 200 -gray -singlefile -png \"" + pdf.string() + "\" \"" + png.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "pdftoppm (poppler-utils) must be installed";
+    QImage image(QString::fromStdString(png.string() + ".png"));
+    ASSERT_FALSE(image.isNull());
+
+    const double dotsPerMm = 200 / 25.4;
+    EXPECT_NEAR(image.width(), 80 * dotsPerMm, 2) << "80 mm wide";
+    EXPECT_LT(image.height(), 60 * dotsPerMm) << "as long as its ten lines, not a page";
+
+    const std::vector<InkBand> lines = inkBands(image);
+    ASSERT_EQ(lines.size(), 9u);
+    for (int i = 0; i < 3; ++i) {
+        const double middle = (lines[size_t(i)].left + lines[size_t(i)].right) / 2.0;
+        EXPECT_NEAR(middle, image.width() / 2.0, 3) << "header line " << i << " centred over the roll";
+    }
+    for (size_t i = 3; i < lines.size(); ++i)
+        EXPECT_NEAR(lines[i].right, lines[3].right, 1) << "line " << i << " ends where the first amount ends";
+    EXPECT_GE(lines[3].left, 4 * dotsPerMm - 2) << "the lines start at the 4 mm margin";
+    EXPECT_LE(lines[3].right, 76 * dotsPerMm) << "and end inside the printable 72 mm";
 }
 
 } // namespace
