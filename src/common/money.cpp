@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/strings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -121,6 +122,13 @@ std::string centsRuleText(const std::string& typed) {
 
 double centsRule(const std::string& typed) {
     return toNumber(centsRuleText(typed));
+}
+
+bool isMenuPrice(std::string_view text) {
+    const bool digitsAndPoint =
+        std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    return !text.empty() && digitsAndPoint && std::count(text.begin(), text.end(), '.') <= 1 &&
+           isNumber(centsRuleText(std::string(text)));
 }
 
 } // namespace pos

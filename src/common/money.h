@@ -4,6 +4,7 @@
 // shortest round-trip text): 2.675 lies halfway between 2.67 and 2.68 as a
 // user reads it, not a hair below as its binary value does, so it gives 2.68.
 #include <string>
+#include <string_view>
 
 namespace pos {
 
@@ -35,5 +36,11 @@ std::string centsRuleText(const std::string& typed);
 // is no number: an empty text, letters, a trailing point ("9." reads 0.9.)
 // or more than two decimals ("1.234" reads 1.2.34).
 double centsRule(const std::string& typed);
+
+// A menu price in the forms the order screens ring the same way whichever
+// button carries it: digits with at most one "." that the cents rule reads
+// ("900", "0", "9.25", "1.5", ".50"). Not: "", "abc", "7,50", "-5", " 9",
+// "9." or "1.234".
+bool isMenuPrice(std::string_view text);
 
 } // namespace pos

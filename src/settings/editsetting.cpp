@@ -6,6 +6,7 @@
 
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/money.h"
 #include "common/numbers.h"
 #include "common/password.h"
 #include "common/settings_record.h"
@@ -76,6 +77,11 @@ std::string rowName(int k) {
     if (page < 0) return "tax row " + std::to_string(k);
     const settings::PageDesign& p = settings::pages[page];
     return p.memberName + std::to_string(k - p.firstItem + 1);
+}
+
+// The item's name as the order screens show it on its button, when it has one.
+std::string itemName(EditSetting& editor, int k) {
+    return pos::trim(withoutLineBreaks(editor.ctl("Text5", F::itemName(k)).Text()));
 }
 
 // `subject` names the rate and shows it: The tax rate "8%" of side order 2.
@@ -306,7 +312,7 @@ void EditSetting::Command1reload_Click() {
         ui::MsgBox(unreadableMessage, ui::vbExclamation);
         return;
     }
-    if (!ratesAreValid()) return;
+    if (!pricesAreValid() || !ratesAreValid()) return;
     std::string password;
     try {
         password = passwordToStore();
@@ -357,13 +363,33 @@ void EditSetting::Command1reload_Click() {
     Unload();
 }
 
+// Every menu price must be one the order screens ring as it stands: a price
+// they cannot read would leave its button ringing nothing.
+bool EditSetting::pricesAreValid() {
+    for (int k = 0; k < F::menuItemCount; ++k) {
+        ui::Control& box = ctl("Text5", F::itemPrice(k));
+        if (pos::isMenuPrice(withoutLineBreaks(box.Text()))) continue;
+        const std::string name = itemName(*this, k);
+        const int page = settings::pageOfItem(k);
+        ui::MsgBox("The price \"" + box.Text() + "\" of " + (name.empty() ? rowName(k) : name) + " on the " +
+                       settings::pages[page].caption +
+                       " page is not a price. Enter digits with at most one \".\": 900 or 9.00 for 9.00, 0 "
+                       "for no charge. Nothing was saved.",
+                   ui::vbExclamation);
+        showPage(page);
+        step([&] { box.SetFocus(); });
+        return false;
+    }
+    return true;
+}
+
 bool EditSetting::ratesAreValid() {
     for (int k = 0; k < pos::taxRowCount; ++k) {
         ui::Control& box = ctl("Text7", k);
         if (pos::isValidRate(box.Text())) continue;
         std::string what = rowName(k);
         if (k < F::menuItemCount && k != 0 && k != 18) {
-            const std::string name = pos::trim(withoutLineBreaks(ctl("Text5", F::itemName(k)).Text()));
+            const std::string name = itemName(*this, k);
             if (!name.empty()) what += " (" + name + ")";
         }
         ui::MsgBox(notRateMessage("The tax rate \"" + box.Text() + "\" of " + what), ui::vbExclamation);

@@ -77,9 +77,10 @@ class EditSetting : public ui::Form {
     EditSetting();
 
     // The save, run by the "Save" button and by the order screens on a first
-    // run. Refuses, with a message and without writing, a rate that is not a
-    // rate, an empty password while the password is asked for, and settings
-    // that could not be read; a file that cannot be written is named in a
+    // run. Refuses, with a message and without writing, a menu price that
+    // is not a price (see pos::isMenuPrice), a rate that is not a rate, an
+    // empty password while the password is asked for, and settings that
+    // could not be read; a file that cannot be written is named in a
     // message and left as it was. In each of these cases the editor stays
     // open. Otherwise it ends by closing the editor.
     void Command1reload_Click();
@@ -109,6 +110,7 @@ class EditSetting : public ui::Form {
     void fillChecks();
 
     // Saving.
+    bool pricesAreValid();
     bool ratesAreValid();
     std::string passwordToStore();
     std::vector<std::string> recordValues(const std::string& password);

@@ -95,3 +95,11 @@ TEST(CentsRule, TextsThatGiveNoNumberAreATypeMismatch) {
         EXPECT_THROW(pos::centsRule(typed), pos::RuntimeError) << typed;
     }
 }
+
+TEST(MenuPrice, OnlyDigitsWithAtMostOnePointThatTheCentsRuleReads) {
+    for (const char* price : {"900", "0", "000", "9.25", "1.5", ".50", "0.00", "1388"})
+        EXPECT_TRUE(pos::isMenuPrice(price)) << price;
+    for (const char* price : {"", "abc", "7,50", "7!.!50", "-5", "+5", " 9", "9 ", "9.", ".", "1.2.3",
+                              "1.234", "9.25\r\n", "1e3"})
+        EXPECT_FALSE(pos::isMenuPrice(price)) << price;
+}

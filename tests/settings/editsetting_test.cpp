@@ -26,9 +26,12 @@ class EditSettingSave : public ::testing::Test {
   protected:
     fakes::Headless env;
 
-    // A record of 500 fields, each followed by ":", then CR LF.
+    // A record of 500 fields, each followed by ":", then CR LF; the menu
+    // prices are "0" unless given.
     static std::string record(std::vector<std::pair<int, std::string>> values) {
         std::vector<std::string> fields(500);
+        for (int k = 0; k <= 138; ++k)
+            fields[size_t(2 * k + 3)] = "0";
         for (auto& [i, v] : values)
             fields[size_t(i)] = v;
         return pos::join(fields, ":") + ":\r\n";
