@@ -169,7 +169,25 @@ void OrderScreenForm::bindScreenControl() {
 // own windows: the settings editor, which closes the order screens in the
 // middle of its save, then stays to finish the save and closes itself.
 void OrderScreenForm::Form_Unload(int& /*cancel*/) {
+    KeptCounters kept{pos::shortDate(ui::rt().clock().now()), {}};
+    const ScreenRules& rules = profile_.control;
+    std::vector<const char*> labels(rules.dayCounters.begin(), rules.dayCounters.end());
+    labels.push_back("lblticketnumber2");
+    for (const char* label : labels)
+        if (hasControl(label)) kept.captions.emplace_back(label, ctl(label).Caption());
+    keptCounters_ = std::move(kept);
+
     screen::closeForms({forms::Dialog1, forms::Dialog2, forms::Form2, forms::aboutBox, forms::Form4,
                         forms::refundScreen, forms::editsetting, forms::onedayreport},
                        ui::vbFormOwner);
+}
+
+void OrderScreenForm::restoreCounters() {
+    if (!keptCounters_) return;
+    // A screen that stayed closed past the end of its day missed that day's
+    // close: its counters start again.
+    if (keptCounters_->date == pos::shortDate(ui::rt().clock().now()))
+        for (const auto& [label, caption] : keptCounters_->captions)
+            ui::step([&] { ctl(label).setCaption(caption); });
+    keptCounters_.reset();
 }

@@ -15,6 +15,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class OrderScreenForm : public OrderScreen {
   public:
@@ -153,8 +155,15 @@ class OrderScreenForm : public OrderScreen {
     // clock, screen switching and exit (order_screen_*.cpp;
     // Command3_Click, declared above, in order_screen_clearing.cpp).
   protected:
-    // Closes the windows that belong with the order screens.
+    // Closes the windows that belong with the order screens, and keeps the
+    // screen's counters.
     void Form_Unload(int& cancel) override;
+    // The day counters and the ticket number live on the screen's labels,
+    // which a closing screen loses. Those kept when it closed come back when
+    // it loads again on the same day (a settings save reloads the screens),
+    // so that only the day close sets them back to "0". The last step of
+    // every load.
+    void restoreCounters();
 
   private:
     // Binds the handlers of screen control by the screen's own rules.
@@ -164,6 +173,12 @@ class OrderScreenForm : public OrderScreen {
     void clearOrder(bool startOver);
     // A day close that failed is tried again at the next clock tick.
     bool dayClosePending_ = false;
+    // The counters' captions when the screen last closed, and that day.
+    struct KeptCounters {
+        std::string date;
+        std::vector<std::pair<std::string, std::string>> captions;
+    };
+    std::optional<KeptCounters> keptCounters_;
 
     // Payment: Cash, Credit, "Online Paid", "No sale" and the tender box
     // (payment_buttons.cpp; the tender step in src/sale/payment.cpp).
