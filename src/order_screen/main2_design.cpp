@@ -110,8 +110,8 @@ void addPaymentColumn(std::vector<ControlDesign>& c) {
     c.push_back(text("lblcurcashier", "", px(382, 382, 168, 20), 10));
     c.push_back(text("lblordernumber", "", px(382, 404, 120, 20), 9));
     c.push_back(text("lblticketnumber2", "0", px(506, 404, 44, 20), 9).align(ui::AlignCenter).bordered());
-    c.push_back(ui::checkbox("Check1", "Auto print Receipt", px(382, 428, 168, 22)).font("Arial", 9, true));
-    c.push_back(clearButton("Command6", px(382, 454, 168, 46), 9));
+    c.push_back(ui::checkbox("Check1", "Auto print Receipt", px(382, 424, 168, 40)).font("Arial", 9, true));
+    c.push_back(clearButton("Command6", px(382, 464, 168, 36), 9));
 }
 
 // The buttons shown after a sale, then the screens, books and exit.

@@ -117,7 +117,8 @@ void addStorage(std::vector<ControlDesign>& c) {
 }
 
 ui::FormDesign buildDesign() {
-    ui::FormDesign d{ui::window("Point of Sale").size(28800, 16200), {}};
+    // Full screen, without a frame: the controls stretch over the whole display.
+    ui::FormDesign d{ui::window("Point of Sale").size(28800, 16200).border(ui::BorderNone), {}};
     std::vector<ControlDesign>& c = d.controls;
     addEntryBoxes(c);
     addKeypadColumn(c);

@@ -45,6 +45,7 @@ void Main2big::Form_Load() {
     screen::captionSpecialButtons(*this, fields, false);
     screen::applyStartState(*this);
     screen::fillScreen(*this);
+    if (firstRun_.outermost()) screen::stretchOverScreen(*this);
     restoreCounters();
 }
 

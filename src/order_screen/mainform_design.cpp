@@ -54,7 +54,7 @@ void addEntryColumn(std::vector<ControlDesign>& c) {
     c.push_back(cmd("cmdnotax", "Add/ NoTax", {7560, 8460, 1320, 900}).disabled());
     wide::addLineButtons(c, 9480, 10500);
     c.push_back(
-        ui::checkbox("Check1", "Auto print Receipt", {4800, 11520, 4080, 360}).font("Arial", 12, true));
+        ui::checkbox("Check1", "Auto print Receipt", {4800, 11400, 4080, 840}).font("Arial", 12, true));
 }
 
 // Column C: payment, presets, counters and the order's particulars.
@@ -88,9 +88,9 @@ void addSideOrdersAndBottom(std::vector<ControlDesign>& c) {
 
     // "Press here" stands in three places after a sale; the one under the side
     // orders reaches under the specials frame on a wide screen.
-    c.push_back(clearButton("Command99", {4800, 12120, 4080, 900}));
-    c.push_back(clearButton("Command6", {9000, 12120, 3960, 900}));
-    c.push_back(clearButton("Command97", {13080, 12120, wideClearWidth, 900}));
+    c.push_back(clearButton("Command99", {4800, 12240, 4080, 780}));
+    c.push_back(clearButton("Command6", {9000, 12240, 3960, 780}));
+    c.push_back(clearButton("Command97", {13080, 12240, wideClearWidth, 780}));
 
     const NamedCaption prints[5] = {{"Command109", "Print Receipt"},
                                     {"Command7", "Print to Kitchen"},
@@ -134,7 +134,8 @@ void addStorage(std::vector<ControlDesign>& c) {
 }
 
 ui::FormDesign buildDesign() {
-    ui::FormDesign d{ui::window("Point of Sale").size(28800, 16200), {}};
+    // Full screen, without a frame: the controls stretch over the whole display.
+    ui::FormDesign d{ui::window("Point of Sale").size(28800, 16200).border(ui::BorderNone), {}};
     std::vector<ControlDesign>& c = d.controls;
     addEntryColumn(c);
     addPaymentColumn(c);

@@ -108,11 +108,11 @@ void addDayCounters(std::vector<ui::ControlDesign>& c, const Grid& headings, dou
 
 void addSpecialsFrame(std::vector<ui::ControlDesign>& c, int left, const char* buttonCaption) {
     c.push_back(ui::frame("Frame1", "Top 21 ", {left, 0, 4200, 12015}).font("Arial", 9, true));
-    // Three columns of their own widths, one row every 960 twips.
+    // Three columns of one width, one row every 960 twips.
     auto addButtons = [&](std::span<const char* const> names, int top) {
-        const int lefts[3] = {120, 1680, 3120};
-        const int widths[3] = {1455, 1335, 975};
-        const double points[3] = {12, 12, 9.75};
+        const int lefts[3] = {120, 1470, 2820};
+        const int widths[3] = {1260, 1260, 1260};
+        const double points[3] = {11, 11, 11};
         for (size_t k = 0; k < names.size(); ++k) {
             const int row = int(k) / 3, col = int(k) % 3;
             c.push_back(ui::button(names[k], buttonCaption, {lefts[col], top + 960 * row, widths[col], 855})

@@ -1,14 +1,18 @@
 #include "order_screen/order_screen_load.h"
 #include "order_screen/menu_pads.h"
+#include "order_screen/order_screen_design.h"
 
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/settings_fields.h"
 #include "common/settings_record.h"
 #include "common/shared_state.h"
+#include "ui/form_layout.h"
 #include "ui/form_names.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
+
+#include <algorithm>
 
 namespace screen {
 
@@ -39,9 +43,11 @@ constexpr StartState emptyOrderState[] = {
     StartState::enabled("Command39")};
 
 // A width of wideScreen twips or more gets the wide layout; anything
-// narrower, 19001 to 19200 included, runs both tests and ends narrow.
-void layoutByWidth(ui::Form& f) {
-    int width = ui::rt().screen().widthTwips();
+// narrower, 19001 to 19200 included, runs both tests and ends narrow. The
+// compact block is laid out as on its own 800 x 600 display, whatever the
+// display.
+void layoutByWidth(ui::Form& f, bool compactBlock) {
+    int width = compactBlock ? 0 : ui::rt().screen().widthTwips();
     if (width > 19000) {
         step([&] { f.ctl("Frame1").setVisible(true); });
         step([&] { f.ctl("Frame1").setLeft(wideFrameLeft); });
@@ -129,7 +135,7 @@ void loadOrderScreen(OrderScreenForm& screen, const LoadPlan& plan) {
 
     std::vector<std::string> fields;
     for (;;) {
-        layoutByWidth(screen);
+        layoutByWidth(screen, plan.compactBlock);
         createDataFolder();
         showCurrentCashier(screen);
         noteBusinessDate(screen.businessdate);
@@ -145,6 +151,7 @@ void loadOrderScreen(OrderScreenForm& screen, const LoadPlan& plan) {
     captionSpecialButtons(screen, fields, true);
     applyStartState(screen);
     fillScreen(screen);
+    if (!plan.compactBlock && plan.firstRun.outermost()) stretchOverScreen(screen);
     colourTopMenu(screen, fields);
     step([&] { g.dailyreportonly = field(fields, F::dailyreportonly.number); });
     step([&] { screen.ctl("Check1").setValue(wholeField(fields, F::autoprintreceipt.number)); });
@@ -250,6 +257,24 @@ void applyStartState(ui::Form& f) {
 
 void fillScreen(ui::Form& f) {
     step([&] { f.Move(0, 0, ui::rt().screen().widthTwips(), ui::rt().screen().heightTwips()); });
+}
+
+void stretchOverScreen(ui::Form& f) {
+    int usedWidth = 0, usedHeight = 0;
+    for (ui::Control* c : f.controls()) {
+        // The part on view at the start counts: what shows later (receipt
+        // panel, clear and print buttons) stands within it, and the specials
+        // frame that a narrow screen hides does not count.
+        if (!c->containerName().empty() || !c->Visible() || c->kind() == ui::Kind::Timer ||
+            c->Top() >= design::wide::storageTop)
+            continue;
+        usedWidth = std::max(usedWidth, c->Left() + c->Width());
+        usedHeight = std::max(usedHeight, c->Top() + c->Height());
+    }
+    settings::FormLayout& layout = settings::formLayout();
+    layout.SaveFormLayout(f, usedWidth, usedHeight);
+    layout.RescaleFormControls(f);
+    layout.RescaleFonts(f);
 }
 
 } // namespace screen

@@ -30,6 +30,10 @@ struct LoadPlan {
     // The rate the Add button puts back (the main screen's `savedtax`);
     // nullptr on a screen that keeps none.
     double* savedRate;
+    // The compact screen keeps its 800 x 600 layout as one block, the
+    // specials frame hidden, on any display; the main screen stretches over
+    // the whole display.
+    bool compactBlock = false;
 };
 
 // The load of the main or the compact screen: journal path, layout, data
@@ -74,5 +78,9 @@ void captionSpecialButtons(OrderScreenForm& screen, const std::vector<std::strin
 void applyStartState(ui::Form& screen);
 // Moves the screen to the top left corner and sizes it to the whole screen.
 void fillScreen(ui::Form& screen);
+// Stretches the part of the design the screen's controls use (everything
+// above the hidden storage) over the whole screen, fonts with it. Once per
+// load: the outermost pass does it.
+void stretchOverScreen(ui::Form& screen);
 
 } // namespace screen

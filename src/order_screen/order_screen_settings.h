@@ -86,6 +86,9 @@ class FirstRun {
     bool begin(std::string_view file, const std::string& defaultText);
     // A new load starts with a clean slate.
     void reset();
+    // Whether the load running is the outermost: a load nested in it by a
+    // first-run save leaves to the outer one what must happen only once.
+    bool outermost() const { return depth_ == 1; }
 
     static constexpr const char* notWrittenMessage =
         "The settings could not be written. The program goes on with its built-in settings.";

@@ -103,7 +103,9 @@ QFont toQFont(const ui::Font& f) {
         // Narrow a narrow one) rather than the plain sans-serif face.
         font.setFamily(QString::fromLatin1(f.name.c_str()));
     }
-    font.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    // Nothing smaller than 7 points: text on a touch screen is read from a
+    // step away.
+    font.setPointSizeF(f.size > 0 ? std::max(f.size, 7.0) : 8.25);
     font.setBold(f.bold);
     font.setItalic(f.italic);
     // The receipt on screen keeps its columns as on paper.

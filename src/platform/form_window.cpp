@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -148,6 +150,65 @@ template <class Base> class WholeAreaButton : public Base {
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
+// Captions are drawn smaller to show whole, but never below this size.
+constexpr double leastCaptionPt = 7;
+
+// Whether the caption shows whole: on one line when it does not wrap;
+// otherwise no word wider than a line and no more lines than fit.
+bool captionFits(const QLabel& caption) {
+    const QString text = caption.text();
+    if (text.trimmed().isEmpty()) return true;
+    const QFontMetrics metrics(caption.font());
+    const QRect room = caption.contentsRect();
+    if (!caption.wordWrap()) return metrics.horizontalAdvance(text) <= room.width() + 1;
+    for (const QString& word :
+         text.split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > room.width() + 1) return false;
+    return caption.heightForWidth(room.width()) <= room.height() + 2;
+}
+
+// The text with a break allowed after every character of each word wider
+// than `width`: a name longer than its button then goes on over two lines.
+QString breakLongWords(const QString& text, const QFontMetrics& metrics, int width) {
+    QString out;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        if (!out.isEmpty()) out += QLatin1Char(' ');
+        if (metrics.horizontalAdvance(word) <= width) {
+            out += word;
+            continue;
+        }
+        for (QChar ch : word) {
+            out += ch;
+            out += QChar(0x200B);
+        }
+    }
+    return out;
+}
+
+// Check boxes and option buttons are made for a finger: at least this tall,
+// with a mark this big, and a caption that wraps beside the mark.
+constexpr int fingerHeightPx = 40;
+constexpr int markPx = 22;
+constexpr int markGapPx = 8;
+
+QLabel* markCaption(QWidget* button) {
+    auto* caption = new QLabel(button);
+    caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption->setTextFormat(Qt::PlainText);
+    return caption;
+}
+
+// A check box or option button shorter than a finger grows to the finger's
+// height about its middle, never above the top of its container.
+QRect fingerSized(QRect r) {
+    if (r.height() >= fingerHeightPx) return r;
+    QRect grown(r.left(), r.center().y() - fingerHeightPx / 2 + 1, r.width(), fingerHeightPx);
+    if (grown.top() < 0) grown.moveTop(0);
+    return grown;
+}
+
 } // namespace
 
 class FormWindow::Guard {
@@ -261,12 +322,14 @@ QWidget* FormWindow::create(ui::Control& c, Binding& b) {
     }
     case Kind::CheckBox:
         w = new WholeAreaButton<QCheckBox>(window_);
+        b.caption = markCaption(w);
         break;
     case Kind::OptionButton: {
         // The runtime decides which option of a container is on.
         auto* option = new WholeAreaButton<QRadioButton>(window_);
         option->setAutoExclusive(false);
         w = option;
+        b.caption = markCaption(w);
         break;
     }
     case Kind::Frame:
@@ -369,8 +432,24 @@ void FormWindow::syncAll(Binding& b) {
     syncList(b);
     syncText(b);
     syncValue(b);
+    fitCaption(b);
     b.widget->setEnabled(c.Enabled());
     b.widget->setVisible(c.Visible());
+}
+
+void FormWindow::fitCaption(Binding& b) {
+    QLabel* caption = b.caption ? b.caption : qobject_cast<QLabel*>(b.widget);
+    if (!caption) return;
+    QFont font = toQFont(b.control->font());
+    caption->setFont(font);
+    const double least = std::min(font.pointSizeF(), leastCaptionPt);
+    while (!captionFits(*caption) && font.pointSizeF() - 0.5 >= least) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        caption->setFont(font);
+    }
+    if (!captionFits(*caption) && caption->wordWrap())
+        caption->setText(
+            breakLongWords(caption->text(), QFontMetrics(font), caption->contentsRect().width()));
 }
 
 void FormWindow::controlChanged(ui::Control& c, ui::Prop p) {
@@ -383,6 +462,7 @@ void FormWindow::controlChanged(ui::Control& c, ui::Prop p) {
     case ui::Prop::Caption:
     case ui::Prop::Text:
         syncText(b);
+        fitCaption(b);
         break;
     case ui::Prop::Selection:
         syncSelection(b);
@@ -395,6 +475,7 @@ void FormWindow::controlChanged(ui::Control& c, ui::Prop p) {
         break;
     case ui::Prop::Geometry:
         syncGeometry(b);
+        fitCaption(b);
         break;
     case ui::Prop::BackColor:
     case ui::Prop::ForeColor:
@@ -402,6 +483,7 @@ void FormWindow::controlChanged(ui::Control& c, ui::Prop p) {
         break;
     case ui::Prop::Font:
         b.widget->setFont(toQFont(c.font()));
+        fitCaption(b);
         break;
     case ui::Prop::List:
         syncList(b);
@@ -455,7 +537,7 @@ void FormWindow::syncText(Binding& b) {
     }
     case Kind::CheckBox:
     case Kind::OptionButton:
-        static_cast<QAbstractButton*>(b.widget)->setText(fromRuntime(c.Caption()));
+        b.caption->setText(displayCaption(c.Caption()));
         break;
     case Kind::Frame:
         static_cast<QGroupBox*>(b.widget)->setTitle(fromRuntime(c.Caption()));
@@ -549,6 +631,12 @@ void FormWindow::syncValue(Binding& b) {
 }
 
 void FormWindow::syncGeometry(Binding& b) {
+    const Kind kind = b.control->kind();
+    if (kind == Kind::CheckBox || kind == Kind::OptionButton) {
+        b.widget->setGeometry(fingerSized(pixels(*b.control)));
+        b.caption->setGeometry(b.widget->rect().adjusted(markPx + markGapPx, 0, 0, 0));
+        return;
+    }
     b.widget->setGeometry(pixels(*b.control));
     if (b.caption) b.caption->setGeometry(b.widget->rect().adjusted(3, 3, -3, -3));
 }
@@ -587,7 +675,12 @@ void FormWindow::syncColours(Binding& b) {
         pal.setColor(QPalette::Window, back);
         pal.setColor(QPalette::WindowText, fore);
         b.widget->setAutoFillBackground(true);
-        b.widget->setStyleSheet(QString("background-color: %1; color: %2;").arg(back.name(), fore.name()));
+        b.widget->setStyleSheet(QString("QCheckBox, QRadioButton { background-color: %1; color: %2; }"
+                                        "QCheckBox::indicator, QRadioButton::indicator { width: %3px; "
+                                        "height: %3px; }")
+                                    .arg(back.name(), fore.name())
+                                    .arg(markPx));
+        b.caption->setPalette(pal);
         break;
     default:
         pal.setColor(QPalette::Window, back);

@@ -76,6 +76,9 @@ class FormWindow : public QObject {
     void syncListIndex(Binding& b);
     void syncValue(Binding& b);
     void syncGeometry(Binding& b);
+    // A caption that does not show whole in its control at the control's
+    // font is drawn smaller, down to a size still easy to read.
+    void fitCaption(Binding& b);
     void syncColours(Binding& b);
     void syncAlignment(Binding& b);
     void syncEditFlags(Binding& b);

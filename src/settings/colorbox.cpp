@@ -31,10 +31,12 @@ constexpr Swatch swatches[30] = {
 
 constexpr int columnLeft[4] = {240, 2640, 5040, 7440};
 constexpr int swatchWidth = 2295;
-constexpr int swatchHeight = 375;
+// Finger-sized: 40 pixels tall.
+constexpr int swatchHeight = 600;
+constexpr int rowPitch = 660;
 
 ui::Rect place(int row, int column) {
-    return {columnLeft[column - 1], 240 + (row - 1) * 480, swatchWidth, swatchHeight};
+    return {columnLeft[column - 1], 240 + (row - 1) * rowPitch, swatchWidth, swatchHeight};
 }
 
 const ui::FormDesign& swatchDesign() {
@@ -50,7 +52,7 @@ const ui::FormDesign& swatchDesign() {
         }
         c.push_back(ui::button("Command1", "Done", place(8, 1)).font("Arial", 10, true).tab(30));
         c.push_back(ui::button("Command2", "Cancel", place(8, 4)).font("Arial", 10, true).tab(31));
-        return ui::FormDesign{ui::window("Pick Color").size(10100, 4700).border(ui::BorderFixedDialog),
+        return ui::FormDesign{ui::window("Pick Color").size(10100, 6120).border(ui::BorderFixedDialog),
                               std::move(c)};
     }();
     return d;

@@ -20,6 +20,7 @@
 
 #include "common/default_texts.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -219,38 +220,44 @@ void addReceiptAndOptions(Builder& b) {
     b.box(297, "0", {boxX, 1210, 800, boxHeight}, frame);
     b.label("lblGratuityOver", "When over>", {8400, 1250, 1200, 300}).in(frame);
     b.box(298, "", {9650, 1210, 800, boxHeight}, frame);
-    b.label("lblLogo", "POS Screen logo image location", {x, 1680, 6100, 260}).in(frame);
-    b.box(296, "", {x, 1940, 6100, boxHeight}, frame);
-    b.label("lblAdditionalPos", "Use this device as additional POS ", {x, 2360, 6100, 260}).in(frame);
-    b.label("lblDataLocation", "Location of data file\\Main POS", {x, 2610, 6100, 260}).in(frame);
-    b.box(440, "", {x, 2870, 6100, boxHeight}, frame);
+    b.label("lblLogo", "POS Screen logo image location", {x, 1620, 6100, 240}).in(frame);
+    b.box(296, "", {x, 1860, 6100, boxHeight}, frame);
+    b.label("lblAdditionalPos", "Use this device as additional POS ", {x, 2250, 6100, 240}).in(frame);
+    b.label("lblDataLocation", "Location of data file\\Main POS", {x, 2490, 6100, 240}).in(frame);
+    b.box(440, "", {x, 2730, 6100, boxHeight}, frame);
 
     struct Check {
         const char* name;
         const char* caption;
     };
+    // Two columns of finger-sized boxes; the kitchen printer below them.
     const Check checks[] = {
         {"Check5", "Auto print receipt"},
         {"Check6", "Ask for password for report,edit && voids"},
         {"Check9", "Allow daily report view but not all reports"},
         {"Check2", "Don't show carry-out,dine-in,delivery screen on ring"},
-        {"Check4", "Print to kichen"},
-        {"Check11", "Auto print to kichen"},
         {"Check8", "Auto print receipt when adding to open order, online, callin screen"},
         {"Check10", "Print logo on receipt"},
         {"Check3", "Dont allow No Sale button - ask paswrd"},
         {"Check1", "Ask for login ID after 30sec of inactivity"},
+        {"Check4", "Print to kichen"},
+        {"Check11", "Auto print to kichen"},
     };
-    int y = 3300;
-    for (const Check& c : checks) {
-        const bool kitchen = std::string(c.name) == "Check4";
-        b.add(ui::checkbox(c.name, c.caption, {x, y, kitchen ? 2000 : 6100, 290}).in(frame).font(font, 8.25));
-        if (kitchen) {
-            b.label("lblKitchenPrinter", "Kitchen printer", {7300, y, 1500, 290}).in(frame).size(8.25);
-            b.box(439, "", {8850, y - 10, 2450, 300}, frame).readOnly().size(8.25);
-        }
-        y += 300;
+    constexpr int checkTop = 3100;
+    constexpr int checkPitch = 600;
+    constexpr int columnWidth = 2950;
+    int row = 0;
+    for (size_t i = 0; i < std::size(checks); ++i) {
+        row = int(i / 2);
+        const int left = i % 2 == 0 ? x : x + columnWidth + 100;
+        b.add(ui::checkbox(checks[i].name, checks[i].caption,
+                           {left, checkTop + row * checkPitch, columnWidth, checkPitch - 30})
+                  .in(frame)
+                  .font(font, 8.25));
     }
+    const int printerTop = checkTop + (row + 1) * checkPitch;
+    b.label("lblKitchenPrinter", "Kitchen printer", {x, printerTop + 10, 1500, 270}).in(frame).size(8.25);
+    b.box(439, "", {x + 1550, printerTop, 4550, 290}, frame).readOnly().size(8.25);
 }
 
 void addFooter(Builder& b) {

@@ -33,6 +33,13 @@ void FormLayout::SaveFormLayout(ui::Form& form) {
     tables_[form.name()] = std::move(table);
 }
 
+void FormLayout::SaveFormLayout(ui::Form& form, int usedWidth, int usedHeight) {
+    SaveFormLayout(form);
+    Table& table = tables_[form.name()];
+    table.width = usedWidth;
+    table.height = usedHeight;
+}
+
 const FormLayout::Table* FormLayout::tableOf(const ui::Form& form) const {
     auto it = tables_.find(form.name());
     if (it == tables_.end() || it->second.width <= 0 || it->second.height <= 0) return nullptr;

@@ -26,6 +26,10 @@ class FormLayout {
     // Replaces the window's table with the places, sizes and font sizes of
     // all its controls now, and records the window's outer size.
     void SaveFormLayout(ui::Form& form);
+    // The same for a window whose controls use only `usedWidth` x
+    // `usedHeight` twips of it: a rescale then stretches that part over the
+    // whole window.
+    void SaveFormLayout(ui::Form& form, int usedWidth, int usedHeight);
     // Places the window's controls from its table at the window's size now:
     // left and width by the width ratio, top and height by the height ratio.
     // A combo box keeps its height, which follows its font. Before any save

@@ -87,6 +87,9 @@ TEST_F(ItemRates, EachScreenTaxesItsItemsByItsOwnRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + "." + c.control);
         OrderScreenForm& s = open(c.screen);
+        // The compact block hides its specials and drinks frame on every
+        // display; shown, its buttons keep their rules.
+        if (std::string(c.screen) == "main2") s.ctl("Frame1").setVisible(true);
         taxTable(c.taxIndex, "0.05");
         EXPECT_EQ(rateOfLine(s, c.control), c.ownRate ? "0.05" : "0.08");
         // The rate in force before the press is in force after it.

@@ -135,18 +135,19 @@ TEST_F(RetailLoad, ARecordEndingAfterField199LeavesSpecialsAndReceiptTextsAsThey
     EXPECT_EQ(caption("Command41"), "");
 }
 
-TEST_F(RetailLoad, OnlyANarrowScreenHidesTheMenuFrameAndNothingMoves) {
+// The frame keeps its place in the design; the whole design then stretches
+// over the display, the frame ending at its right edge.
+TEST_F(RetailLoad, OnlyANarrowScreenHidesTheMenuFrame) {
     env.screen.width = 19200;
     load(record(500));
     EXPECT_FALSE(main2big().ctl("Frame1").Visible());
-    EXPECT_EQ(main2big().ctl("Frame1").Left(), 18740);
     main2big().Unload();
 
     env.screen.width = 19201;
     load(record(500));
-    EXPECT_TRUE(main2big().ctl("Frame1").Visible());
-    EXPECT_EQ(main2big().ctl("Frame1").Left(), 18740);
-    EXPECT_EQ(main2big().ctl("Command97").Width(), screen::narrowClearWidth);
+    ui::Control& frame = main2big().ctl("Frame1");
+    EXPECT_TRUE(frame.Visible());
+    EXPECT_NEAR(frame.Left() + frame.Width(), 19201, 2);
     EXPECT_EQ(main2big().Width(), 19201);
 }
 

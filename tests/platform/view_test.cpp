@@ -177,7 +177,8 @@ TEST_F(QtViewTest, EachControlIsItsWidgetAtItsPixelPlace) {
     auto* check = qobject_cast<QCheckBox*>(widget("chkOn"));
     ASSERT_TRUE(frame && check);
     EXPECT_EQ(check->parentWidget(), frame);
-    EXPECT_EQ(check->geometry(), QRect(px(150), px(300), px(1500), px(300)));
+    // 20 pixels tall as designed, it grows to a finger's 40 about its middle.
+    EXPECT_EQ(check->geometry(), QRect(px(150), px(300) - 10, px(1500), 40));
 }
 
 TEST_F(QtViewTest, RuntimeChangesReachTheWidgets) {

@@ -1,0 +1,189 @@
+// The screens as the Qt view shows them at the common display sizes: the
+// main and retail screens fill the display with every caption readable and
+// whole, the compact screen stays one 800 x 600 block, and check boxes and
+// option buttons are big enough for a finger. Each screen is also pictured
+// (offscreen) at each size; with POS_SNAPSHOT_DIR set the pictures are kept
+// there to be looked at.
+#include "common/default_texts.h"
+#include "common/files.h"
+#include "platform/form_window.h"
+#include "platform/qt_app.h"
+#include "platform/screen.h"
+#include "platform/snapshot.h"
+#include "support/headless.h"
+#include "ui/runtime.h"
+#include "ui/user.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Display {
+    int width, height; // pixels
+};
+
+const Display displays[] = {{1920, 1080}, {1366, 768}, {1280, 1024}, {1600, 900}};
+
+std::string sizeName(const Display& d) {
+    return std::to_string(d.width) + "x" + std::to_string(d.height);
+}
+
+// A widget on view, with its place in the window.
+struct Shown {
+    QWidget* widget;
+    QRect rect;
+};
+
+std::vector<Shown> shownWidgets(QWidget* window) {
+    std::vector<Shown> all;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->objectName().isEmpty()) continue;
+        all.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    }
+    return all;
+}
+
+// The caption drawn for a control: a button's or a mark's wrapping label, a
+// label's own text.
+QLabel* captionOf(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) return label;
+    if (qobject_cast<QAbstractButton*>(w)) return w->findChild<QLabel*>();
+    return nullptr;
+}
+
+// Whether the caption shows whole: no word wider than its line, and with
+// wrapping no more lines than its height holds.
+std::string cutOff(QLabel* caption) {
+    const QString text = caption->text();
+    if (text.trimmed().isEmpty()) return "";
+    const QFontMetrics metrics(caption->font());
+    const int width = caption->contentsRect().width();
+    if (!caption->wordWrap()) {
+        if (metrics.horizontalAdvance(text) > width + 1) return "too wide";
+        return "";
+    }
+    for (const QString& word : text.split(QRegularExpression("[\\s\\x{200B}]+"), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > width + 1)
+            return "the word \"" + word.toStdString() + "\" is cut";
+    if (caption->heightForWidth(width) > caption->contentsRect().height() + 2) return "too many lines";
+    return "";
+}
+
+class ScreenFill : public ::testing::Test {
+  protected:
+    ScreenFill() {
+        platformtest::ensureQtApp();
+        pos::writeWhole("\\tax.txt", pos::defaultTaxText() + "\r\n");
+        pos::writeWhole("\\allsetting.txt", pos::defaultSettingsText() + "\r\n");
+    }
+
+    void useDisplay(const Display& d) {
+        const double tpp = platform::twipsPerPixel();
+        env.screen.width = int(std::lround(d.width * tpp));
+        env.screen.height = int(std::lround(d.height * tpp));
+    }
+
+    // Opens the form anew at the display's size and checks what it shows.
+    void look(const char* name, const Display& d, const std::function<void(ui::Form&)>& prepare = {}) {
+        SCOPED_TRACE(std::string(name) + " at " + sizeName(d));
+        useDisplay(d);
+        ui::Form* form = ui::rt().formIfBuilt(name);
+        ASSERT_TRUE(form);
+        if (form->loaded()) form->Unload();
+        form->Show();
+        if (prepare) prepare(*form);
+        keepPicture(*form, std::string(name) + "-" + sizeName(d) + ".png");
+
+        platform::FormWindow view(*form, false);
+        QWidget* window = view.window();
+        window->resize(view.clientSize());
+        const std::vector<Shown> shown = shownWidgets(window);
+        QRect used;
+        for (const Shown& s : shown) {
+            used |= s.rect;
+            EXPECT_TRUE(window->rect().contains(s.rect))
+                << s.widget->objectName().toStdString() << " reaches outside the window";
+            if (QLabel* caption = captionOf(s.widget)) {
+                const std::string cut = cutOff(caption);
+                EXPECT_EQ(cut, "") << s.widget->objectName().toStdString();
+                EXPECT_GE(QFontInfo(caption->font()).pixelSize(), 9)
+                    << s.widget->objectName().toStdString() << " is too small to read";
+            }
+        }
+        checkMarks(shown);
+        used_ = used;
+        window_ = window->size();
+    }
+
+    // Check boxes and option buttons: 40 pixels tall at least, clear of
+    // every other control beside them.
+    void checkMarks(const std::vector<Shown>& shown) {
+        for (const Shown& mark : shown) {
+            if (!qobject_cast<QCheckBox*>(mark.widget) && !qobject_cast<QRadioButton*>(mark.widget)) continue;
+            const std::string name = mark.widget->objectName().toStdString();
+            EXPECT_GE(mark.rect.height(), 40) << name;
+            for (const Shown& other : shown) {
+                if (other.widget == mark.widget ||
+                    other.widget->parentWidget() != mark.widget->parentWidget())
+                    continue;
+                EXPECT_FALSE(mark.rect.intersects(other.rect))
+                    << name << " covers " << other.widget->objectName().toStdString();
+            }
+        }
+    }
+
+    void keepPicture(ui::Form& form, const std::string& file) {
+        const char* dir = std::getenv("POS_SNAPSHOT_DIR");
+        const std::string path = (dir ? std::string(dir) : env.folder.string()) + "/" + file;
+        EXPECT_TRUE(platform::snapshotForm(form, path));
+    }
+
+    fakes::Headless env;
+    QRect used_;
+    QSize window_;
+};
+
+TEST_F(ScreenFill, MainAndRetailScreensUseTheWholeDisplay) {
+    for (const char* screen : {"mainform", "main2big"})
+        for (const Display& d : displays) {
+            look(screen, d);
+            EXPECT_EQ(window_, QSize(d.width, d.height)) << screen << " at " << sizeName(d);
+            EXPECT_LE(used_.left(), d.width / 100) << screen << " at " << sizeName(d);
+            EXPECT_GE(used_.right(), d.width * 98 / 100) << screen << " at " << sizeName(d);
+            EXPECT_GE(used_.bottom(), d.height * 96 / 100) << screen << " at " << sizeName(d);
+        }
+}
+
+TEST_F(ScreenFill, CompactScreenStaysOneBlockOf800By600) {
+    for (const Display& d : {Display{800, 600}, displays[0], displays[1]}) {
+        look("main2", d);
+        EXPECT_LE(used_.right(), 800) << sizeName(d);
+        EXPECT_LE(used_.bottom(), 600) << sizeName(d);
+        EXPECT_GE(used_.right(), 790) << sizeName(d);
+    }
+}
+
+TEST_F(ScreenFill, DialogsWithMarksAreMadeForAFinger) {
+    for (const Display& d : {displays[0], displays[1], Display{800, 600}}) {
+        // The options page of the settings editor, with its ten check boxes.
+        look("editsetting", d, [](ui::Form& f) { ui::user::click(f.ctl("cmdPage", 4)); });
+        look("colorbox", d);
+    }
+}
+
+} // namespace
