@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "support/headless.h"
+#include "ui/form_names.h"
 #include "ui/runtime.h"
 #include "ui/user.h"
 
@@ -175,6 +176,21 @@ TEST_F(ScreenFill, CompactScreenStaysOneBlockOf800By600) {
         EXPECT_LE(used_.right(), 800) << sizeName(d);
         EXPECT_LE(used_.bottom(), 600) << sizeName(d);
         EXPECT_GE(used_.right(), 790) << sizeName(d);
+    }
+}
+
+// Every window: whatever check boxes and option buttons it shows.
+TEST_F(ScreenFill, MarksOfEveryWindowAreMadeForAFinger) {
+    for (const char* name : forms::all) {
+        if (!ui::rt().isForm(name)) continue;
+        SCOPED_TRACE(name);
+        ui::Form& form = ui::rt().form(name);
+        form.Load();
+        platform::FormWindow view(form, false);
+        view.window()->resize(view.clientSize());
+        checkMarks(shownWidgets(view.window()));
+        form.Unload();
+        ui::rt().takeUnhandledErrors();
     }
 }
 
