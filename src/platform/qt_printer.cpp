@@ -33,7 +33,7 @@ double toTwips(double devicePixels, const QPrinter& p) {
 // Without a printer, documents go on a receipt roll as the station's printer
 // would print them: 80 mm wide, 72 mm of it printable, and as long as what
 // is printed. While a document is laid out the roll counts as 5 m long, well
-// within what a PDF page may measure; a longer one goes on to a next piece.
+// within what a PDF page may measure; a longer one goes on over more pages.
 constexpr double rollWidthMm = 80;
 constexpr double rollMarginMm = 4;
 constexpr double rollLayoutLengthMm = 5000;
