@@ -8,6 +8,9 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev qt
 if [ "${1:-}" = "--tests" ]; then
   packages+=(cups cups-bsd poppler-utils)
 fi
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(libbenchmark-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

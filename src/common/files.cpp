@@ -172,6 +172,15 @@ bool fileExists(const FileRef& file) {
     return fs::is_regular_file(file.path(), ec);
 }
 
+// One status call per file: a reader polling many files each second looks
+// at them all.
+FileStamp fileStamp(const FileRef& file) {
+    struct stat st {};
+    if (::stat(file.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return {true, std::uintmax_t(st.st_size),
+            std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 bool folderExists(const FileRef& folder) {
     std::error_code ec;
     return fs::is_directory(folder.path(), ec);

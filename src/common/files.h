@@ -8,6 +8,7 @@
 // Writes are durable before they return: an appended record is flushed to
 // the disk, and a whole-file write replaces the old file atomically, so a
 // crash leaves either the old or the new text, never a mix.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -81,6 +82,17 @@ void writeWhole(const FileRef& file, std::string_view text,
                                               std::filesystem::perms::owner_write |
                                               std::filesystem::perms::group_read |
                                               std::filesystem::perms::others_read);
+
+// What a reader checks before reading a file again: whether it is there,
+// its size and its time of last change. Never throws: a file that cannot be
+// looked at counts as missing.
+struct FileStamp {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::int64_t changedNs = 0; // time of last change, nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStamp(const FileRef& file);
 
 // Deletes the file; throws RuntimeError when it is missing or stays.
 void removeFile(const FileRef& file);

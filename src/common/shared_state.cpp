@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "common/parked_orders.h"
 
 #include <utility>
 
@@ -12,7 +13,6 @@ namespace {
 // The globals by name: one table serves reading and assigning.
 constexpr std::pair<std::string_view, std::string SharedState::*> texts[] = {
     {"callingform", &SharedState::callingform},
-    {"todayfilepath", &SharedState::todayfilepath},
     {"ticketnumber", &SharedState::ticketnumber},
     {"closetime", &SharedState::closetime},
     {"adminpassword", &SharedState::adminpassword},
@@ -51,6 +51,7 @@ SharedState& shared() {
 
 void resetSharedState() {
     shared() = SharedState{};
+    parkedOrders().discardAll();
 }
 
 std::optional<Value> SharedState::lookup(std::string_view name) const {
@@ -59,6 +60,7 @@ std::optional<Value> SharedState::lookup(std::string_view name) const {
     for (auto& [n, field] : lists)
         if (n == name) return Value(this->*field);
     if (name == "addedtotable") return Value(double(addedtotable));
+    if (name == "todayfilepath") return Value(todayfilepath.text());
     return std::nullopt;
 }
 
@@ -78,6 +80,10 @@ bool SharedState::assign(std::string_view name, const Value& v) {
         }
     if (name == "addedtotable") {
         addedtotable = toWholeNumber(oneText(v));
+        return true;
+    }
+    if (name == "todayfilepath") {
+        todayfilepath = JournalTarget::parse(oneText(v));
         return true;
     }
     return false;

@@ -3,6 +3,7 @@
 // dialogs, the journal path, the split settings record and tax table, and the
 // option values that the order screens' loads take from the settings record.
 // One object, so that a test can start from a clean slate.
+#include "common/open_order_files.h"
 #include "common/value.h"
 
 #include <optional>
@@ -14,7 +15,8 @@ namespace pos {
 
 struct SharedState {
     std::string callingform;
-    std::string todayfilepath;
+    // Where the payment appends a completed sale ("todayfilepath").
+    JournalTarget todayfilepath = JournalTarget::journal();
     int addedtotable = 0;
     // The ticket number of the order last taken to the open orders; sale
     // records carry it. Empty until then, and never cleared.
@@ -54,6 +56,7 @@ struct SharedState {
 };
 
 SharedState& shared();
+// Also discards the parked orders.
 void resetSharedState();
 
 } // namespace pos

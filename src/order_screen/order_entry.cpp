@@ -12,6 +12,7 @@
 #include "ui/steps.h"
 
 using ui::Event;
+using ui::step;
 
 namespace {
 
@@ -206,4 +207,47 @@ OrderScreen::Discount OrderScreenForm::addDiscountLine(const std::string& amount
 void OrderScreenForm::lbltotholder_Change() {
     const std::string total = ctl("lbltotholder").Caption();
     ctl("Label47").setCaption(pos::isNumber(total) ? pos::moneyText(pos::toNumber(total) * 1.18) : "");
+}
+
+// --- Open orders -------------------------------------------------------------
+
+std::vector<pos::ParkedLine> OrderScreenForm::parkableLines() {
+    ui::Control& names = ctl("List1");
+    ui::Control& prices = ctl("List3");
+    ui::Control& discounts = ctl("lstdiscount");
+    ui::Control& rates = ctl("lsttaxholder");
+    std::vector<pos::ParkedLine> parked;
+    auto row = [](ui::Control& list, int r) { return r < list.ListCount() ? list.List(r) : std::string(); };
+    for (int r = 0; r < names.ListCount(); ++r)
+        if (!names.List(r).empty())
+            parked.push_back({names.List(r), row(prices, r), row(discounts, r), row(rates, r)});
+    return parked;
+}
+
+// Each line is added as the recall adds one: a price still typed goes first
+// as a line of its own (the Add press), then the parked line at its parked
+// price, discount and rate.
+bool OrderScreenForm::addParkedLines(const std::vector<pos::ParkedLine>& parked) {
+    const order::OrderLines::Snapshot before = lines.snapshot();
+    auto number = [](const std::string& text) { return pos::isNumber(text) ? pos::toNumber(text) : 0.0; };
+    for (const pos::ParkedLine& line : parked) {
+        bool added = false;
+        step([&] { btnadd_Click(); });
+        step([&] {
+            if (!pos::isNumber(line.price)) return;
+            added = lines.addParkedLine(pos::toNumber(line.price), line.name, number(line.discount),
+                                        number(line.rate));
+        });
+        if (!added) {
+            lines.restore(before);
+            return false;
+        }
+    }
+    beforeRecall_ = before;
+    return true;
+}
+
+void OrderScreenForm::takeBackParkedLines() {
+    if (beforeRecall_) lines.restore(*beforeRecall_);
+    beforeRecall_.reset();
 }

@@ -109,6 +109,25 @@ void discounts_Click(OrderScreenForm& screen) {
     pos::shared().callingform = screen.name();
 }
 
+// "+Open/ Call-in / Online Order": the open-orders screen, owned by this
+// screen, which stays as it is. The main screen hands over its ticket number;
+// the screen is told which order screen it parks from and recalls to, and
+// opens on its four mode tiles over the cover "Select A Table To Edit".
+void openOrders_Click(OrderScreenForm& screen, bool handsOverTicket) {
+    ui::Form* orders = ui::rt().formIfBuilt(forms::openOrders);
+    if (!orders) return;
+    orders->Show(&screen);
+    if (handsOverTicket) pos::shared().ticketnumber = screen.ctl("lblticketnumber2").Caption();
+    orders->setVariable("getform", pos::Value(screen.name()));
+    for (const char* mode : {"Command8", "Command3", "Command9", "Command10"})
+        orders->ctl(mode).setVisible(true);
+    for (const char* front : {"Frame3", "Command9", "Command8"})
+        orders->ctl(front).ZOrder(0);
+    orders->ctl("Frame3").setVisible(true);
+    for (const char* front : {"Command10", "Command3", "Command2"})
+        orders->ctl(front).ZOrder(0);
+}
+
 // "Expense/Venders" of the compact screen: the small expense book, which
 // holds the screen until it closes.
 void compactExpenses_Click(OrderScreenForm& screen) {
@@ -147,6 +166,7 @@ void OrderScreenForm::bindScreenControl() {
     case ScreenKind::Main:
         handle("Command93", Event::Click, [] { show(forms::Form4big); });
         handle("Command116", Event::Click, [] { show(forms::kitchenDisplay); });
+        handle("Command103", Event::Click, [this] { openOrders_Click(*this, true); });
         handle("Command117", Event::Click, [this] { discounts_Click(*this); });
         handle("Command100", Event::Click, [] { show(forms::main2); });
         handle("Command102", Event::Click, [] { show(forms::main2big); });
@@ -154,6 +174,7 @@ void OrderScreenForm::bindScreenControl() {
         break;
     case ScreenKind::Compact:
         handle("Command93", Event::Click, [this] { compactExpenses_Click(*this); });
+        handle("Command77", Event::Click, [this] { openOrders_Click(*this, false); });
         handle("Command117", Event::Click, [this] { discounts_Click(*this); });
         // The compact screen stays loaded behind the main one.
         handle("Command27", Event::Click, [] { show(forms::mainform); });

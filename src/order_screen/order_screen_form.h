@@ -35,6 +35,10 @@ class OrderScreenForm : public OrderScreen {
     void setCurrentRate(double rate) override { currenttax = rate; }
     MenuItem menuItem(PickerMenu menu, int k) const override;
     bool addPickedLine(const std::string& name, const std::string& price, double rate) override;
+    // Parking and recall of the open orders (src/order/order_entry.cpp).
+    std::vector<pos::ParkedLine> parkableLines() override;
+    bool addParkedLines(const std::vector<pos::ParkedLine>& lines) override;
+    void takeBackParkedLines() override;
 
     // The rate for the next item.
     double currenttax = 0;
@@ -114,6 +118,8 @@ class OrderScreenForm : public OrderScreen {
 
     order::OrderLines lines{*this, taxholder, stufftowritetofile, misccounter};
     order::Keypad keypad{*this};
+    // The order as it stood before the last recall added its lines.
+    std::optional<order::OrderLines::Snapshot> beforeRecall_;
     // The amount of the last AddOrderLine by the cents rule.
     std::string pricetext;
 

@@ -131,7 +131,7 @@ void loadOrderScreen(OrderScreenForm& screen, const LoadPlan& plan) {
     FirstRun::Pass pass(plan.firstRun);
     pos::SharedState& g = pos::shared();
     step([&] { g.addedtotable = 0; });
-    step([&] { g.todayfilepath = "\\data\\mytodaydata.txt"; });
+    step([&] { g.todayfilepath = pos::JournalTarget::journal(); });
 
     std::vector<std::string> fields;
     for (;;) {

@@ -185,6 +185,28 @@ bool OrderLines::addPickedLine(const std::string& name, const std::string& price
     return true;
 }
 
+bool OrderLines::addParkedLine(double price, const std::string& name, double discount, double rate) {
+    ui::Control& due = c("lbltotamountleft");
+    if (!due.Caption().empty() && !pos::isNumber(due.Caption())) return false;
+    const std::string priceText = pos::moneyText(price);
+    const double linePrice = pos::roundCents(price);
+    double tax = 0;
+    std::string dueText;
+    try {
+        std::tie(tax, dueText) = totalsWith(linePrice, rate);
+    } catch (const pos::RuntimeError&) {
+        return false;
+    }
+    placeRow({name, priceText, pos::plainNumber(rate), pos::moneyText(discount)});
+    const std::string cut = name.substr(0, nameColumns);
+    stuff_ += itemPart(cut, pos::plainNumber(linePrice));
+    appendReceipt(receiptLine(cut, linePrice == 0 ? "" : priceText));
+    taxholder_ = tax;
+    due.setCaption(dueText);
+    c("lbltotholder").setCaption(due.Caption());
+    return true;
+}
+
 std::pair<double, std::string> OrderLines::totalsWith(double price, double rate) {
     const std::string shown = c("lbltotamountleft").Caption();
     const double dueBefore = shown.empty() ? 0 : pos::toNumber(shown);

@@ -63,6 +63,13 @@ class OrderLines {
     // no number or the discount is out of range.
     bool addPickedLine(const std::string& name, const std::string& price, double rate);
 
+    // A line brought back from a parking slot: `price` is the price after
+    // its discount and is not reduced again, `discount` is kept as the line's
+    // discount amount, and the line discount box does not apply. Otherwise as
+    // addLine. Returns false, changing nothing, when the amount due is no
+    // number.
+    bool addParkedLine(double price, const std::string& name, double discount, double rate);
+
     // "Delete Item": removes the line selected in List1 from the four lists
     // and the totals, and rebuilds the receipt and sale-record texts in list
     // order, keeping the partial tenders already taken after the lines, in

@@ -2,9 +2,11 @@
 // What the other screens ask of an order screen (the main, compact and
 // retail screens): shared dialogs such as the password prompt act on the
 // screen named in `callingform` through this.
+#include "common/parked_orders.h"
 #include "ui/form.h"
 
 #include <string>
+#include <vector>
 
 // The three menus of forty items that the item pickers offer.
 enum class PickerMenu { SideOrders, Specials, Drinks };
@@ -59,6 +61,16 @@ class OrderScreen : public ui::Form {
     // One line picked from a picker, `price` being its price label's text,
     // taxed at `rate`; false, with nothing changed, when it cannot be added.
     virtual bool addPickedLine(const std::string& name, const std::string& price, double rate) = 0;
+
+    // Parking: the order lines on this screen, as its four lists hold them.
+    virtual std::vector<pos::ParkedLine> parkableLines() = 0;
+    // Recall: adds the parked lines after the lines on the screen, each with
+    // its price and discount amount as parked and its own rate. All or none:
+    // false, changing nothing, when one cannot be added.
+    virtual bool addParkedLines(const std::vector<pos::ParkedLine>& lines) = 0;
+    // Takes back what the last addParkedLines added (the recall could not
+    // finish).
+    virtual void takeBackParkedLines() = 0;
 };
 
 // The order screen of that name, or nullptr when the name is no order screen.

@@ -173,7 +173,7 @@ Tender TenderStep::complete(const std::string& type, double tendered, double due
     // The record first: the sale is shown paid only once it is on the disk.
     SaleClose close{type, due, total, taxholder_, change, pos::shared().ticketnumber};
     const std::string fields = stuff_ + saleRecordTail(close, rules_.record);
-    const std::string journal = rules_.ownJournal ? journalPath : pos::shared().todayfilepath;
+    const std::string journal = rules_.ownJournal ? journalPath : pos::shared().todayfilepath.path();
     // The order number the screen holds goes on in a journal that exists; a
     // journal this sale starts takes a fresh one.
     std::string number = pos::orderNumber(now);

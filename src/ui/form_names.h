@@ -69,10 +69,6 @@ inline constexpr std::array all{
 // One name a line, so that areas taking theirs off do not touch the others.
 // clang-format off
 inline constexpr auto toCome = std::to_array<std::string_view>({
-    openOrders,
-    tableNameKeyboard,
-    kitchenDisplay,
-    kitchenFolder,
     Form2,
     Form2big,
     Form5,

@@ -83,7 +83,7 @@ TEST_F(RetailLoad, LeavesTheSharedStateAndTheCashierAlone) {
     pos::writeWhole("data/curcashier.txt", "0007#Ann#1/15/2026 8:00:00 AM\r\n");
     pos::SharedState& g = pos::shared();
     g.callingform = "mainform";
-    g.todayfilepath = "\\data\\opentablefile3.txt";
+    g.todayfilepath = pos::JournalTarget::slot(3);
     g.addedtotable = 1;
     g.askpassword = "1";
     g.closetime = "7 00 AM";
@@ -94,7 +94,7 @@ TEST_F(RetailLoad, LeavesTheSharedStateAndTheCashierAlone) {
     load(record(500));
 
     EXPECT_EQ(g.callingform, "mainform");
-    EXPECT_EQ(g.todayfilepath, "\\data\\opentablefile3.txt");
+    EXPECT_EQ(g.todayfilepath, pos::JournalTarget::slot(3));
     EXPECT_EQ(g.addedtotable, 1);
     EXPECT_EQ(g.askpassword, "1");
     EXPECT_EQ(g.closetime, "7 00 AM");

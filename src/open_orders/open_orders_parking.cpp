@@ -1,0 +1,261 @@
+// Parking an order on a slot, bringing it back for payment, and the
+// provisional check of a parked order.
+#include "common/dates.h"
+#include "common/errors.h"
+#include "common/files.h"
+#include "common/money.h"
+#include "common/numbers.h"
+#include "common/shared_state.h"
+#include "open_orders/open_orders_screen.h"
+#include "printing/receipts.h"
+#include "sale/order_screen.h"
+#include "sale/order_text.h"
+#include "ui/form_names.h"
+#include "ui/msgbox.h"
+#include "ui/runtime.h"
+#include "ui/steps.h"
+
+using ui::step;
+
+namespace {
+
+// The fields after the ticket number that every sale record carries empty.
+const std::string reservedFields(20, ',');
+
+// The journal target and the parking flag go back to the day journal and 0
+// however the parking ends.
+class ParkingGuard {
+  public:
+    ParkingGuard() = default;
+    ParkingGuard(const ParkingGuard&) = delete;
+    ParkingGuard& operator=(const ParkingGuard&) = delete;
+    ~ParkingGuard() {
+        pos::SharedState& g = pos::shared();
+        g.todayfilepath = pos::JournalTarget::journal();
+        g.addedtotable = 0;
+    }
+};
+
+double number(const std::string& text) {
+    return pos::isNumber(text) ? pos::toNumber(text) : 0.0;
+}
+
+std::string stamp() {
+    return pos::orderNumber(ui::rt().clock().now());
+}
+
+// The record of lines added to an order already parked: dated "0/0/0000",
+// the lines, "Cash:0" and no money.
+std::string openOrderRecord(const std::vector<pos::ParkedLine>& lines, const std::string& orderNumber,
+                            const std::string& ticket) {
+    std::string items;
+    for (const pos::ParkedLine& line : lines)
+        items += order::itemPart(line.name, line.price);
+    return "0/0/0000," + orderNumber + "," + items + "Cash:0,0,0,0.00," + ticket + reservedFields;
+}
+
+// The order type a recalled order takes from the mode it was recalled in.
+std::string orderTypeOf(const std::string& mode) {
+    if (mode == "callin") return "Call-in";
+    if (mode == "online") return "Online-order";
+    return "Dine-in";
+}
+
+void press(ui::Form& form, const char* button) {
+    step([&] { form.ctl(button).setValue(1); });
+}
+
+} // namespace
+
+// --- Parking ----------------------------------------------------------------------
+
+void OpenOrdersScreen::Command5_Click() {
+    const int s = currentSlot();
+    OrderScreen* screen = orderScreen();
+    if (s < 0 || !screen || screen->parkableLines().empty()) return;
+    ctl("Command5").setEnabled(false);
+    const bool filled = pos::parkedOrders().slot(s).holdsLines();
+    bool parked = false;
+    step([&] { parked = filled ? parkOnFilledSlot(*screen, s) : parkOnEmptySlot(*screen, s); });
+    if (!parked) ui::MsgBox(notParkedMessage);
+}
+
+void OpenOrdersScreen::addToSlot(OrderScreen& screen, int s) {
+    pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
+    const double slotTotal = number(slot.total);
+    const double due = number(screen.ctl("lbltotamountleft").Caption());
+    for (pos::ParkedLine& line : screen.parkableLines())
+        slot.lines.push_back(std::move(line));
+    slot.discount = screen.ctl("txtdicountholder").Text();
+    double tax = 0;
+    if (auto held = screen.variable("taxholder"); held && std::holds_alternative<double>(*held))
+        tax = std::get<double>(*held);
+    slot.tax = pos::moneyText(number(slot.tax) + tax);
+    slot.total = pos::moneyText(slotTotal + due);
+    showSlot(s);
+}
+
+// More lines for an order already parked: their record goes to the slot's
+// file first; only once it is written do they join the slot.
+bool OpenOrdersScreen::parkOnFilledSlot(OrderScreen& screen, int s) {
+    pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
+    const std::string orderNumber = stamp();
+    pos::shared().ticketnumber = slot.ticketNumber;
+    try {
+        pos::appendLine(pos::openOrderFile(s),
+                        openOrderRecord(screen.parkableLines(), orderNumber, slot.ticketNumber));
+    } catch (const pos::RuntimeError&) {
+        return false;
+    }
+    slot.orderNumber = orderNumber;
+    addToSlot(screen, s);
+    Command1_Click(s);
+    ctl("Command5").setEnabled(false);
+    press(screen, "Command3");
+    return true;
+}
+
+// The first order on a slot is completed by the order screen's own Cash
+// button as a cash sale written to the slot's file, with nothing printed.
+// Whatever stands in the tender boxes is no tender for it. A sale the
+// payment did not complete leaves the slot and the order screen as they were.
+bool OpenOrdersScreen::parkOnEmptySlot(OrderScreen& screen, int s) {
+    pos::SharedState& g = pos::shared();
+    pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
+    const pos::ParkedSlot before = slot;
+    const std::string ticketBefore = g.ticketnumber;
+
+    slot.orderNumber = stamp();
+    g.ticketnumber = screen.ctl("lblticketnumber2").Caption();
+    slot.ticketNumber = g.ticketnumber;
+    addToSlot(screen, s);
+    Command1_Click(s);
+    ctl("Command5").setEnabled(false);
+
+    bool completed = false;
+    {
+        ParkingGuard guard;
+        for (const char* box : {"txtamounttend", "Text4", "Text1"})
+            step([&] { screen.ctl(box).setText(""); });
+        g.todayfilepath = pos::JournalTarget::slot(s);
+        step([&] { screen.ctl("lblordertype").setCaption("openorder"); });
+        g.addedtotable = -1;
+        press(screen, "cmdcash");
+        // The payment puts the flag back once the sale is recorded.
+        completed = g.addedtotable == 0;
+        step([&] { screen.ctl("lblordertype").setCaption(""); });
+    }
+    if (!completed) {
+        slot = before;
+        g.ticketnumber = ticketBefore;
+        showSlot(s);
+        Command1_Click(s);
+        return false;
+    }
+    step([&] { screen.setEnabled(true); });
+    step([&] { screen.Show(); });
+    press(screen, "Command3");
+    if (ui::Form* notice = ui::rt().formIfBuilt(forms::noticeBox)) step([&] { notice->Show(); });
+    return true;
+}
+
+// --- Recall -------------------------------------------------------------------------
+
+// The lines go to the order screen first; only then is the slot's file
+// emptied (rewritten whole). When either fails the order screen takes the
+// lines back and the slot stays as it was.
+void OpenOrdersScreen::Command6_Click() {
+    const int s = currentSlot();
+    OrderScreen* screen = orderScreen();
+    if (s < 0 || !screen) return;
+    ui::Control& readyToPay = ctl("Command6");
+    readyToPay.setEnabled(false);
+    bool recalled = false;
+    step([&] { recalled = recall(*screen, s); });
+    if (!recalled) {
+        readyToPay.setEnabled(pos::parkedOrders().slot(s).holdsLines());
+        ui::MsgBox(notRecalledMessage);
+    }
+}
+
+bool OpenOrdersScreen::recall(OrderScreen& screen, int s) {
+    pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
+    const bool holds = slot.holdsLines();
+    // An empty box gives 0.
+    const double lineDiscount = number(screen.ctl("txtdiscount").Text());
+
+    if (!screen.addParkedLines(slot.lines)) return false;
+    try {
+        pos::writeWhole(pos::openOrderFile(s), "\r\n");
+    } catch (const pos::RuntimeError&) {
+        screen.takeBackParkedLines();
+        return false;
+    }
+
+    step([&] { screen.ctl("lblordernumber").setCaption(slot.orderNumber); });
+    if (holds) step([&] { screen.ctl("lblordertype").setCaption(orderTypeOf(ctl("Label6").Caption())); });
+    step([&] { screen.ctl("txtdicountholder").setText(slot.discount); });
+    const std::string ticket = slot.ticketNumber;
+    slot.empty();
+    slot.discount = "0";
+    showSlot(s);
+    ctl("Frame3").setVisible(true);
+    ctl("Frame3").ZOrder(0);
+    ctl("Command2").ZOrder(0);
+    Hide();
+    step([&] { screen.setEnabled(true); });
+    step([&] { screen.Show(); });
+    step([&] { screen.ctl("Command103").setEnabled(false); });
+    step([&] { screen.ctl("txtdiscount").setText(pos::plainNumber(holds ? lineDiscount : 0)); });
+    step([&] { screen.ctl("lblticketnumber2").setCaption(ticket); });
+    return true;
+}
+
+// --- The provisional check -------------------------------------------------------
+
+void OpenOrdersScreen::Command7_Click() {
+    const int s = currentSlot();
+    if (s < 0) return;
+    const pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
+    OrderScreen* screen = orderScreen();
+    auto text = [&](const char* name) -> std::string {
+        if (!screen) return {};
+        auto v = screen->variable(name);
+        return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string();
+    };
+    // Only the main screen keeps a phone line.
+    const std::string phone = getform == "mainform" ? text("phonenumber") : std::string();
+    const pos::DateTime now = ui::rt().clock().now();
+    const std::vector<std::string> header = {"",
+                                             text("bussaddress") + text("citystatezipcode"),
+                                             phone,
+                                             "/" + pos::shortDate(now) + "/" + pos::receiptTime(now),
+                                             "**Open Order Table" + std::to_string(s) + "**",
+                                             "",
+                                             ""};
+
+    std::string body;
+    for (const pos::ParkedLine& line : slot.lines)
+        body += order::receiptLine(line.name, line.price);
+    body += "\r\n" + std::string(order::receiptWidth, ' ');
+    body += order::receiptLine("Tax:", pos::moneyText(number(slot.tax)));
+    body += order::receiptLine("Total:", pos::moneyText(number(slot.total)));
+    body += "\r\n\r\n**NOT FINAL**";
+    for (const std::string& footer : {text("thankyoumsg"), text("thankyoumsg2"), text("thankyoumsg3"),
+                                      text("thankyoumsg4") + text("thankyoumsg5"), text("thankyoumsg6"),
+                                      text("thankyoumsg7"), text("thankyoumsg8")})
+        body += "\r\n" + footer;
+    ctl("Text1").setText(body);
+
+    ui::Printer& printer = ui::rt().printer();
+    step([&] { printer.font.size = 8; });
+    step([&] { printer.font.name = "Consolas"; });
+    for (const std::string& line : header)
+        step([&] {
+            printer.CurrentX = printing::centredStart(printer.ScaleWidth(), printer.TextWidth(line));
+            printer.Print(line);
+        });
+    for (const std::string& line : pos::splitLines(body))
+        step([&] { printer.Print(line); });
+    step([&] { printer.EndDoc(); });
+}
