@@ -27,16 +27,18 @@ class DayFolder {
         fs::create_directories(path_);
         std::string journal;
         for (int s = 0; s < sales; ++s)
-            journal += "11/14/2015,1114201510" + std::to_string(1000 + s) +
-                       ",Chicken Wrap:8.99#Fries:2.25#Soda:1.50#--------------------:0#!Ann:0#"
-                       "--------------------:0#Dine-in:0#Cash:13.76,13.76,1.02,0.00,6,,,,,,,,,,,,,,,,,,,,\r\n";
+            journal +=
+                "11/14/2015,1114201510" + std::to_string(1000 + s) +
+                ",Chicken Wrap:8.99#Fries:2.25#Soda:1.50#--------------------:0#!Ann:0#"
+                "--------------------:0#Dine-in:0#Cash:13.76,13.76,1.02,0.00,6,,,,,,,,,,,,,,,,,,,,\r\n";
         write("mytodaydata.txt", journal);
         for (int n = 1; n <= pos::lastOpenOrderFile; ++n)
-            write(pos::openOrderFileName(n),
-                  "\r\n11/14/2015,1114201511" + std::to_string(1000 + n) +
-                      ",Burger:9.00#--------------------:0#!Ann:0#--------------------:0#openorder:0#Cash:9.72,"
-                      "9.72,0.72,0.00,4,,,,,,,,,,,,,,,,,,,,\r\n0/0/0000,1114201512" +
-                      std::to_string(1000 + n) + ",Coffee:2.00#Cash:0,0,0,0.00,4,,,,,,,,,,,,,,,,,,,,\r\n");
+            write(
+                pos::openOrderFileName(n),
+                "\r\n11/14/2015,1114201511" + std::to_string(1000 + n) +
+                    ",Burger:9.00#--------------------:0#!Ann:0#--------------------:0#openorder:0#Cash:9.72,"
+                    "9.72,0.72,0.00,4,,,,,,,,,,,,,,,,,,,,\r\n0/0/0000,1114201512" +
+                    std::to_string(1000 + n) + ",Coffee:2.00#Cash:0,0,0,0.00,4,,,,,,,,,,,,,,,,,,,,\r\n");
     }
     ~DayFolder() {
         std::error_code ec;

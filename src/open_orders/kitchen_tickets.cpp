@@ -43,16 +43,17 @@ void TicketSource::setFolder(const std::string& folder) {
     if (folder == folder_ && !fresh_) return;
     folder_ = folder;
     fresh_ = true;
+    // The names are made once per folder, not at every tick.
+    for (size_t f = 0; f < files_.size(); ++f)
+        files_[f].path = folderFile(folder_, f == 0 ? journalName : pos::openOrderFileName(int(f) - 1));
 }
 
 bool TicketSource::poll() {
     bool changed = fresh_;
-    const std::filesystem::path journal = folderFile(folder_, journalName);
-    folderFound_ = pos::folderExists(journal.parent_path());
-    for (size_t f = 0; f < files_.size(); ++f) {
-        FileState& file = files_[f];
-        const std::filesystem::path path =
-            f == 0 ? journal : folderFile(folder_, pos::openOrderFileName(int(f) - 1));
+    if (fresh_ && files_[0].path.empty()) setFolder(folder_);
+    folderFound_ = pos::folderExists(files_[0].path.parent_path());
+    for (FileState& file : files_) {
+        const std::filesystem::path& path = file.path;
         const pos::FileStamp stamp = pos::fileStamp(path);
         if (stamp == file.stamp && !fresh_) continue;
         file.stamp = stamp;

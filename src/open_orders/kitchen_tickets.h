@@ -41,6 +41,7 @@ class TicketSource {
 
   private:
     struct FileState {
+        std::filesystem::path path;
         pos::FileStamp stamp;
         std::vector<std::string> lines; // complete, non-empty, file order
     };

@@ -87,14 +87,17 @@ const ui::FormDesign& screenDesign() {
     c.push_back(ui::label("Label1", " Table", {detailLeft, 90, 900, 360}).font("Arial", 12, true));
     c.push_back(ui::label("Label3", "", {detailLeft + 900, 90, 900, 360}).font("Arial", 12, true));
     for (int n = 0; n <= pos::lastOpenOrderFile; ++n) {
-        c.push_back(ui::listbox("List1", {detailLeft, 480, 3120, 5520}).at(n).font("Arial", 10));
-        c.push_back(ui::listbox("List3", {detailLeft + 3120, 480, 1860, 5520}).at(n).font("Arial", 10));
+        // Only the current slot's names, prices and total are shown.
+        c.push_back(ui::listbox("List1", {detailLeft, 480, 3120, 5520}).at(n).font("Arial", 10).hidden());
+        c.push_back(
+            ui::listbox("List3", {detailLeft + 3120, 480, 1860, 5520}).at(n).font("Arial", 10).hidden());
         c.push_back(ui::listbox("lstdiscount", {detailLeft, 480, 1200, 600}).at(n).hidden());
         c.push_back(ui::listbox("lsttaxholder", {detailLeft, 480, 1200, 600}).at(n).hidden());
         c.push_back(ui::label("lbltotamountleft", "0.00", {detailLeft + 3120, 90, 1860, 360})
                         .at(n)
                         .font("Arial", 12, true)
-                        .align(ui::AlignRight));
+                        .align(ui::AlignRight)
+                        .hidden());
         for (const char* hiddenLabel : {"lbltaxholder", "discountholder"})
             c.push_back(ui::label(hiddenLabel, "0.00", {detailLeft, 90, 900, 300}).at(n).hidden());
         for (const char* hiddenLabel : {"lblordernumber", "lblticketnumber"})
@@ -130,9 +133,9 @@ const ui::FormDesign& screenDesign() {
     c.push_back(ui::textbox("Text1", "", {0, 0, 1200, 300}).multi().hidden());
 
     // The four mode tiles over the frames and the detail area.
-    const int tileWidth = 5820, tileHeight = 3420;
+    const int tileWidth = 5820, tileHeight = 3690;
     auto tile = [&](const char* name, const char* caption, int column, int row) {
-        c.push_back(ui::button(name, caption, {60 + column * 5880, 60 + row * 3480, tileWidth, tileHeight})
+        c.push_back(ui::button(name, caption, {60 + column * 5880, 60 + row * 3750, tileWidth, tileHeight})
                         .back(tileBlue)
                         .font("Arial", 20, true));
     };
@@ -257,8 +260,9 @@ void OpenOrdersScreen::Command1_Click(int i) {
     for (int n = 0; n < slotButtons; ++n)
         ctl("Command1", n).setBackColor(parked.slot(n).holdsLines() ? slotHeld : ui::ButtonFace);
     ctl("Command1", i).setBackColor(slotCurrent);
-    for (const char* shown : {"List1", "List3", "lbltotamountleft"})
-        ctl(shown, i).ZOrder(0);
+    for (int n = 0; n <= pos::lastOpenOrderFile; ++n)
+        for (const char* shown : {"List1", "List3", "lbltotamountleft"})
+            ctl(shown, n).setVisible(n == i);
     ctl("Label3").setCaption(std::to_string(i));
     ctl("Frame3").setVisible(false);
     const bool holds = parked.slot(i).holdsLines();

@@ -57,12 +57,11 @@ const ui::FormDesign& keyboardDesign() {
         c.push_back(key(middleRow[k], keysLeft + 300 + int(k) * keyStep, firstRowTop + keyStep));
     for (size_t k = 0; k < bottomRow.size(); ++k)
         c.push_back(key(bottomRow[k], keysLeft + 600 + int(k) * keyStep, firstRowTop + 2 * keyStep));
-    c.push_back(
-        ui::button("Command2", "Done",
-                   {keysLeft + 600 + 7 * keyStep, firstRowTop + 2 * keyStep, 2 * keyStep + keySize, keySize})
-            .font("Arial", 14, true));
+    c.push_back(ui::button("Command2", "Done",
+                           {keysLeft + 600 + 7 * keyStep, firstRowTop + 2 * keyStep, 2700, keySize})
+                    .font("Arial", 14, true));
 
-    static const ui::FormDesign d{ui::window("").size(10560, 6240).border(ui::BorderFixedDialog),
+    static const ui::FormDesign d{ui::window("").size(11040, 6240).border(ui::BorderFixedDialog),
                                   std::move(c)};
     return d;
 }
