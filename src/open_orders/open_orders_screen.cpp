@@ -204,8 +204,10 @@ void OpenOrdersScreen::Form_QueryUnload(int& cancel, int mode) {
     if (mode == ui::vbFormControlMenu || mode == ui::vbFormCode) cancel = 1;
 }
 
+// An order screen that is itself closing is not loaded again for this.
 void OpenOrdersScreen::Form_Unload(int& /*cancel*/) {
-    if (OrderScreen* screen = orderScreen()) step([&] { screen->setEnabled(true); });
+    OrderScreen* screen = orderScreen();
+    if (screen && screen->loaded()) step([&] { screen->setEnabled(true); });
 }
 
 OrderScreen* OpenOrdersScreen::orderScreen() {
