@@ -122,8 +122,6 @@ const ui::FormDesign& screenDesign() {
                     .in("Frame3")
                     .font("Arial", 16, true)
                     .align(ui::AlignCenter));
-    c.push_back(ui::button("Command2", "Cancel / Close", {detailLeft, 7080, detailWidth, 480})
-                    .font("Arial", 10, true));
     c.push_back(ui::label("Label4",
                           "Warning Do not exit the main program/edit menu or you will lose open order items",
                           {60, 7620, 11700, 360})
@@ -143,6 +141,9 @@ const ui::FormDesign& screenDesign() {
     tile("Command3", "More Table Dine-in", 1, 0);
     tile("Command9", "Call-in", 0, 1);
     tile("Command10", "Online Order", 1, 1);
+    // "Cancel / Close" stays in front of the tiles.
+    c.push_back(ui::button("Command2", "Cancel / Close", {detailLeft, 7080, detailWidth, 480})
+                    .font("Arial", 10, true));
 
     static const ui::FormDesign d{ui::window("Pick a Table").size(11880, 8460).border(ui::BorderFixedSingle),
                                   std::move(c)};
