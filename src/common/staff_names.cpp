@@ -1,5 +1,6 @@
 #include "common/staff_names.h"
 
+#include "common/data_paths.h"
 #include "common/strings.h"
 
 #include <algorithm>
@@ -44,16 +45,12 @@ bool isStaffField(std::string_view text) {
 }
 
 bool isSafeEmployeeName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    constexpr std::string_view refused = "/\\:#<>\"|?*";
-    for (char c : name)
-        if (isControl(c) || refused.find(c) != std::string_view::npos) return false;
-    return !isSystemName(name);
+    return isSafeNamePart(name) && name.find('#') == std::string_view::npos && !isSystemName(name);
 }
 
 std::optional<std::string> employeeLogFile(std::string_view name) {
     if (!isSafeEmployeeName(name)) return std::nullopt;
-    return "\\data\\" + std::string(name) + ".txt";
+    return dataFile(name);
 }
 
 std::optional<std::string> cashierLogFile(std::string_view name) {

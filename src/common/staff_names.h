@@ -1,9 +1,9 @@
 #pragma once
 // Employee names name files: every employee's time log is data\<name>.txt.
-// Every path built from an employee name goes through this one helper, which
-// refuses a name that would leave the data folder, is no valid file name on
-// the stations that share the folder, or would write into one of the
-// system's own files there.
+// Every path built from an employee name goes through this helper (and on
+// through dataFile of data_paths.h), which refuses a name that would leave
+// the data folder, is no valid file name on the stations that share the
+// folder, or would write into one of the system's own files there.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,12 +24,12 @@ inline constexpr std::string_view defaultCashierLog = "\\data\\default.txt";
 // neither "#" nor a control character may appear.
 bool isStaffField(std::string_view text);
 
-// Whether the name can name an employee's time log. Refused: an empty name,
-// "." and "..", a name holding "/", "\", ":", "#", any of <>"|?* or a
-// control character, and (whatever the letter case) a name the system uses
-// for its own files in the data folder: mytodaydata, curcashier, employee,
-// loggedperson, data_dates, expense, venders, outofstock, default,
-// opentablefile followed by digits, and a day file's date nn-nn-nnnn.
+// Whether the name can name an employee's time log. Refused: what
+// isSafeNamePart refuses (data_paths.h), a name holding "#", and (whatever
+// the letter case) a name the system uses for its own files in the data
+// folder: mytodaydata, curcashier, employee, loggedperson, data_dates,
+// expense, venders, outofstock, default, opentablefile followed by digits,
+// and a day file's date nn-nn-nnnn.
 bool isSafeEmployeeName(std::string_view name);
 
 // The time log "\data\<name>.txt" of an employee, or nothing when the name
