@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins
           libcups2-dev libsodium-dev libgtest-dev googletest fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(cups cups-bsd poppler-utils)
+  packages+=(cups cups-bsd poppler-utils clang)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)

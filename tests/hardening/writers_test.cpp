@@ -1,0 +1,222 @@
+// Every place the program writes a file, with that write failing as on a
+// full disk: the user is told, the file keeps every earlier record (a file
+// that was not there stays away), and once the disk takes writes again the
+// next try goes through. One row per writer; a new writer is a new row.
+#include "common/files.h"
+#include "common/shared_state.h"
+#include "support/headless.h"
+#include "ui/runtime.h"
+#include "ui/user.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const taxTable = "tax:0.08:\r\n";
+const char* const settings =
+    "taxrate:0.08:::::::::::::::::::::::::::::::::::::::Chicken Wrap:899:Soda:150:\r\n";
+const char* const earlierSale =
+    "11/13/2015,11132015100000,Soda:1.50#Cash:1.62,1.62,0.12,0.00,,,,,,,,,,,,,,,,,,,,,";
+const char* const ann = "12#Ann#mornings\r\n";
+
+ui::Form& form(const char* name) {
+    return ui::rt().form(name);
+}
+void show(const char* name) {
+    ui::rt().dispatch([&] { form(name).Show(); });
+}
+void click(const char* formName, const char* name) {
+    ui::user::click(form(formName).ctl(name));
+}
+void setText(const char* formName, const char* name, const std::string& text, int index = -1) {
+    ui::rt().dispatch([&] { form(formName).ctl(name, index).setText(text); });
+}
+
+// An order on a screen, ready to be paid.
+void ringUp(const char* screen) {
+    show(screen);
+    pos::shared().skipordertype = "1";
+    click(screen, "Command78");
+}
+
+void clockIn(const std::string& id) {
+    show("frmempclockin");
+    setText("frmempclockin", "Text3", id);
+    click("frmempclockin", "Command3");
+}
+
+struct Writer {
+    const char* name;
+    const char* file; // the write that fails
+    bool appends;     // records are appended, else the file is rewritten whole
+    // The files there before (name, text); the failing file among them
+    // holds the earlier records.
+    std::vector<std::pair<const char*, std::string>> before;
+    std::function<void(fakes::Headless&)> setUp;
+    std::function<void(fakes::Headless&)> act;
+    const char* told; // the start of the message the user sees
+    // The next try once writes work again (the same act when empty), and
+    // what the file holds then besides its earlier text.
+    std::function<void(fakes::Headless&)> retry;
+    const char* written;
+};
+
+void PrintTo(const Writer& w, std::ostream* os) {
+    *os << w.name;
+}
+
+std::vector<std::pair<const char*, std::string>>
+settingsFiles(std::vector<std::pair<const char*, std::string>> more = {}) {
+    more.insert(more.begin(), {{"tax.txt", taxTable}, {"allsetting.txt", settings}});
+    return more;
+}
+
+const std::string journal = std::string(earlierSale) + "\r\n";
+
+const Writer writers[] = {
+    {"sale on the main screen", "data/mytodaydata.txt", true,
+     settingsFiles({{"data/mytodaydata.txt", journal}}), [](auto&) { ringUp("mainform"); },
+     [](auto&) { click("mainform", "cmdcash"); }, "The sale could not be saved", nullptr,
+     "Chicken Wrap:8.99#"},
+    {"sale on the compact screen", "data/mytodaydata.txt", true,
+     settingsFiles({{"data/mytodaydata.txt", journal}}), [](auto&) { ringUp("main2"); },
+     [](auto&) { click("main2", "cmdcash"); }, "The sale could not be saved", nullptr, "Chicken Wrap:8.99#"},
+    {"sale on the retail screen", "data/mytodaydata.txt", true,
+     settingsFiles({{"data/mytodaydata.txt", journal}}), [](auto&) { ringUp("main2big"); },
+     [](auto&) { click("main2big", "cmdcash"); }, "The sale could not be saved", nullptr,
+     "Chicken Wrap:8.99#"},
+    {"settings save", "allsetting.txt", false, settingsFiles(),
+     [](auto&) {
+         show("mainform");
+         show("editsetting");
+         setText("editsetting", "Text5", "Specials", 2);
+     },
+     [](auto&) { click("editsetting", "Command1reload"); }, "The file allsetting.txt could not be written",
+     nullptr, "Specials"},
+    {"tax table save", "tax.txt", false, settingsFiles(),
+     [](auto&) {
+         show("mainform");
+         show("editsetting");
+         setText("editsetting", "Text7", "0.09", 0);
+     },
+     [](auto&) { click("editsetting", "Command1reload"); }, "The file tax.txt could not be written", nullptr,
+     "tax:0.09:"},
+    {"first-run settings",
+     "allsetting.txt",
+     false,
+     {{"tax.txt", taxTable}},
+     [](auto&) {},
+     [](auto&) { show("mainform"); },
+     "The file allsetting.txt could not be written",
+     [](auto&) {
+         ui::rt().dispatch([] {
+             for (const char* f : {"editsetting", "main2", "mainform"})
+                 if (ui::Form* open = ui::rt().formIfBuilt(f)) open->Unload();
+         });
+         show("mainform");
+     },
+     "taxrate:"},
+    {"clock-in: the cashier on duty", "data/curcashier.txt", false,
+     settingsFiles(
+         {{"data/employee.txt", ann}, {"data/curcashier.txt", "0000#default#11/13/2015 9:00:00 AM\r\n"}}),
+     [](auto&) {}, [](auto&) { clockIn("12"); }, "The file data/curcashier.txt could not be written",
+     [](auto&) { click("frmempclockin", "Command3"); }, "12#Ann#"},
+    {"clock-in: the employee's time log", "data/Ann.txt", true,
+     settingsFiles(
+         {{"data/employee.txt", ann}, {"data/Ann.txt", "12#Ann#loggout#11/13/2015 5:00:00 PM\r\n"}}),
+     [](auto&) {}, [](auto&) { clockIn("12"); }, "The file data/Ann.txt could not be written",
+     [](auto& env) {
+         env.wait(1500);
+         clockIn("12");
+     },
+     "12#Ann#loggout#"},
+    {"clock-in: the list of those logged in", "data/loggedperson.txt", true,
+     settingsFiles({{"data/employee.txt", std::string(ann) + "34#Bob#\r\n"},
+                    {"data/curcashier.txt", "12#Ann#11/14/2015 9:00:00 AM\r\n"},
+                    {"data/loggedperson.txt", "Ann#11/14/2015 9:00:00 AM\r\n"}}),
+     [](auto&) {}, [](auto&) { clockIn("34"); }, "The file data/loggedperson.txt could not be written",
+     [](auto& env) {
+         env.wait(1500);
+         clockIn("12");
+     },
+     "Ann#"},
+    {"new employee", "data/employee.txt", true, settingsFiles({{"data/employee.txt", ann}}),
+     [](auto&) {
+         show("frmaddemplo");
+         setText("frmaddemplo", "Text3", "56");
+         setText("frmaddemplo", "Text1", "Cy");
+     },
+     [](auto&) { click("frmaddemplo", "Command6"); }, "The file data/employee.txt could not be written",
+     nullptr, "56#Cy#"},
+    {"new employee's time log", "data/Cy.txt", true, settingsFiles({{"data/employee.txt", ann}}),
+     [](auto&) {
+         show("frmaddemplo");
+         setText("frmaddemplo", "Text3", "56");
+         setText("frmaddemplo", "Text1", "Cy");
+     },
+     [](auto&) { click("frmaddemplo", "Command6"); }, "The file data/Cy.txt could not be written",
+     [](auto& env) {
+         env.wait(1500);
+         clockIn("56");
+     },
+     "56#Cy#loggin#"},
+};
+
+class EveryWriter : public testing::TestWithParam<Writer> {
+  protected:
+    std::optional<std::string> contents(const char* file) {
+        if (!pos::fileExists(file)) return std::nullopt;
+        return pos::readAll(file);
+    }
+
+    fakes::Headless env;
+};
+
+} // namespace
+
+TEST_P(EveryWriter, TellsTheUserKeepsEarlierRecordsAndWorksAgain) {
+    const Writer& w = GetParam();
+    pos::createFolder("data");
+    for (const auto& [name, text] : w.before)
+        pos::writeWhole(name, text);
+    w.setUp(env);
+    const std::optional<std::string> earlier = contents(w.file);
+    env.messages.take();
+
+    pos::failWrites(w.file, true);
+    w.act(env);
+    const auto shown = env.messages.take();
+    bool told = false;
+    for (const auto& box : shown)
+        told = told || box.text.starts_with(w.told);
+    EXPECT_TRUE(told) << "no message starting \"" << w.told << "\" among " << shown.size();
+    EXPECT_EQ(contents(w.file), earlier) << "the earlier records are damaged";
+    EXPECT_TRUE(ui::rt().takeUnhandledErrors().empty());
+
+    pos::failWrites(w.file, false);
+    (w.retry ? w.retry : w.act)(env);
+    const std::optional<std::string> now = contents(w.file);
+    ASSERT_TRUE(now.has_value()) << "not written once the disk takes writes again";
+    // An appended file keeps the earlier records in front of the new one.
+    if (earlier && w.appends) {
+        EXPECT_TRUE(now->starts_with(*earlier)) << *now;
+    }
+    if (earlier) {
+        EXPECT_NE(*now, *earlier);
+    }
+    EXPECT_NE(now->find(w.written), std::string::npos) << *now;
+    EXPECT_TRUE(ui::rt().takeUnhandledErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, EveryWriter, testing::ValuesIn(writers), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
