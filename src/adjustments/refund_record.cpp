@@ -1,5 +1,6 @@
 #include "adjustments/refund_record.h"
 
+#include "common/data_paths.h"
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/money.h"
@@ -79,7 +80,7 @@ std::string refundFile(const RefundDay& day) {
     const std::optional<pos::DateTime> d = parseClosedDay(day.listed);
     // Only listed days reach here; anything else is booked nowhere.
     if (!d) return {};
-    return "data/" + pos::fileDate(*d) + ".txt";
+    return pos::dayFile(*d);
 }
 
 bool isRefundAmount(std::string_view amount) {

@@ -45,6 +45,18 @@ void ringUp(const char* screen) {
     click(screen, "Command78");
 }
 
+// Five dollars on the refund screen, opened from the main screen, booked to
+// the day in row `day` of its list.
+void refundFive(int day) {
+    show("mainform");
+    click("mainform", "Command37");
+    ui::user::select(form("refundfrm").ctl("List1"), day);
+    click("refundfrm", "Command10");
+    click("refundfrm", "Text1");
+    for (const char* digit : {"Command17", "Command21", "Command21"})
+        click("refundfrm", digit);
+}
+
 void clockIn(const std::string& id) {
     show("frmempclockin");
     setText("frmempclockin", "Text3", id);
@@ -91,6 +103,13 @@ const Writer writers[] = {
      settingsFiles({{"data/mytodaydata.txt", journal}}), [](auto&) { ringUp("main2big"); },
      [](auto&) { click("main2big", "cmdcash"); }, "The sale could not be saved", nullptr,
      "Chicken Wrap:8.99#"},
+    {"refund booked to today", "data/mytodaydata.txt", true,
+     settingsFiles({{"data/mytodaydata.txt", journal}}), [](auto&) { refundFive(0); },
+     [](auto&) { click("refundfrm", "Command37"); }, "Refund not recorded", nullptr, ":-5.00#Cash:-"},
+    {"refund booked to a closed day", "data/11-12-2015.txt", true,
+     settingsFiles({{"data/data_dates.txt", "11-12-2015\r\n"}, {"data/11-12-2015.txt", journal}}),
+     [](auto&) { refundFive(1); }, [](auto&) { click("refundfrm", "Command2"); }, "Refund not recorded",
+     nullptr, ":-5.00#Card:-"},
     {"settings save", "allsetting.txt", false, settingsFiles(),
      [](auto&) {
          show("mainform");
