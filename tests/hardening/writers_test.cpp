@@ -57,6 +57,12 @@ void refundFive(int day) {
         click("refundfrm", digit);
 }
 
+// The expense book of the main screen, its vendors and notes read.
+void openBook() {
+    show("mainform");
+    click("mainform", "Command93");
+}
+
 void clockIn(const std::string& id) {
     show("frmempclockin");
     setText("frmempclockin", "Text3", id);
@@ -110,6 +116,30 @@ const Writer writers[] = {
      settingsFiles({{"data/data_dates.txt", "11-12-2015\r\n"}, {"data/11-12-2015.txt", journal}}),
      [](auto&) { refundFive(1); }, [](auto&) { click("refundfrm", "Command2"); }, "Refund not recorded",
      nullptr, ":-5.00#Card:-"},
+    {"new vendor", "data/venders.txt", true, settingsFiles({{"data/venders.txt", "Produce#\r\n"}}),
+     [](auto&) {
+         openBook();
+         setText("Form4big", "Text3", "Dairy");
+     },
+     [](auto&) { click("Form4big", "Command3"); }, "The vender could not be saved", nullptr, "Dairy#"},
+    {"new expense", "data/expense.txt", true,
+     settingsFiles({{"data/venders.txt", "Produce#\r\n"},
+                    {"data/expense.txt", "3/5/2016#352016101502#Produce#7.85\r\n"}}),
+     [](auto&) {
+         openBook();
+         ui::user::select(form("Form4big").ctl("List1"), 0);
+         click("Form4big", "Text8");
+         for (const char* digit : {"Command17", "Command21", "Command21"})
+             click("Form4big", digit);
+     },
+     [](auto&) { click("Form4big", "Command6"); }, "The expense could not be saved", nullptr,
+     "#Produce#5.00"},
+    {"out-of-stock notes", "data/outofstock.txt", false, settingsFiles({{"data/outofstock.txt", "Milk\r\n"}}),
+     [](auto&) {
+         openBook();
+         setText("Form4big", "Text2", "Milk\r\nEggs");
+     },
+     [](auto&) { click("Form4big", "Command2"); }, "The notes could not be saved", nullptr, "Eggs"},
     {"settings save", "allsetting.txt", false, settingsFiles(),
      [](auto&) {
          show("mainform");
