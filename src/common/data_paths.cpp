@@ -28,11 +28,11 @@ bool isSafeNamePart(std::string_view part) {
 
 std::optional<std::string> dataFile(std::string_view part, std::string_view extension) {
     if (!isSafeNamePart(part)) return std::nullopt;
-    return "\\data\\" + std::string(part) + std::string(extension);
+    return "data/" + std::string(part) + std::string(extension);
 }
 
 std::string dayFile(const DateTime& day) {
-    return "\\data\\" + fileDate(day) + ".txt";
+    return "data/" + fileDate(day) + ".txt";
 }
 
 std::optional<std::string> dayFile(std::string_view text) {
@@ -49,7 +49,7 @@ std::optional<std::string> dayFile(std::string_view text) {
 
 std::optional<std::string> openOrderFile(int slot) {
     if (slot < 0 || slot >= openOrderSlotCount) return std::nullopt;
-    return "\\data\\opentablefile" + std::to_string(slot) + ".txt";
+    return "data/opentablefile" + std::to_string(slot) + ".txt";
 }
 
 std::optional<std::filesystem::path> sharedFolder(std::string_view line) {

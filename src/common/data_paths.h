@@ -26,11 +26,11 @@ inline constexpr size_t maxNamePart = 200;
 // Letters beyond ASCII are names like any other.
 bool isSafeNamePart(std::string_view part);
 
-// "\data\<part><extension>" for a part isSafeNamePart takes, else nothing.
+// "data/<part><extension>" for a part isSafeNamePart takes, else nothing.
 // The extension is the program's own (".txt"), never data.
 std::optional<std::string> dataFile(std::string_view part, std::string_view extension = ".txt");
 
-// The file of a closed day, "\data\mm-dd-yyyy.txt".
+// The file of a closed day, "data/mm-dd-yyyy.txt".
 std::string dayFile(const DateTime& day);
 // The same from the text of a day as the list of closed days holds it: it
 // must be exactly a date that exists, "mm-dd-yyyy"; else nothing.
@@ -38,7 +38,7 @@ std::optional<std::string> dayFile(std::string_view fileDate);
 
 // Open-order slots are numbered 0 to 137.
 inline constexpr int openOrderSlotCount = 138;
-// "\data\opentablefile<n>.txt" for a slot in that range, else nothing.
+// "data/opentablefile<n>.txt" for a slot in that range, else nothing.
 std::optional<std::string> openOrderFile(int slot);
 
 // The folder another station shares, from the first line of the kitchen

@@ -1,5 +1,6 @@
 #include "day_close/day_close.h"
 
+#include "common/data_paths.h"
 #include "common/dates.h"
 #include "common/errors.h"
 #include "common/files.h"
@@ -141,11 +142,13 @@ template <class F> void copyStep(std::vector<std::string>& failures, F&& step) {
 } // namespace
 
 std::string dayFilePath(const std::string& fileDate) {
-    return "data/" + fileDate + ".txt";
+    if (std::optional<std::string> file = pos::dayFile(std::string_view(fileDate))) return *file;
+    throw pos::RuntimeError("Path not found");
 }
 
 std::string openOrderFilePath(int slot) {
-    return "data/opentablefile" + std::to_string(slot) + ".txt";
+    if (std::optional<std::string> file = pos::openOrderFile(slot)) return *file;
+    throw pos::RuntimeError("Path not found");
 }
 
 std::optional<std::string> fileDateOf(std::string_view dateField) {

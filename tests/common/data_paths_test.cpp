@@ -114,22 +114,22 @@ TEST_F(DataPaths, HostileValuesNameAFileInTheDataFolderOrNothing) {
 }
 
 TEST_F(DataPaths, WhatEachHelperTakes) {
-    EXPECT_EQ(pos::dataFile("José"), "\\data\\José.txt");
-    EXPECT_EQ(pos::dataFile(std::string(pos::maxNamePart, 'a')), "\\data\\" + std::string(200, 'a') + ".txt");
+    EXPECT_EQ(pos::dataFile("José"), "data/José.txt");
+    EXPECT_EQ(pos::dataFile(std::string(pos::maxNamePart, 'a')), "data/" + std::string(200, 'a') + ".txt");
     for (const std::string& refused :
          {std::string(".."), std::string("a/b"), std::string("a\\b"), std::string("a\0b", 3),
           std::string(pos::maxNamePart + 1, 'a'), std::string("a\tb"), std::string()})
         EXPECT_EQ(pos::dataFile(refused), std::nullopt) << testing::PrintToString(refused);
 
-    EXPECT_EQ(pos::dayFile(std::string_view("12-31-1999")), "\\data\\12-31-1999.txt");
-    EXPECT_EQ(pos::dayFile(std::string_view("02-29-2016")), "\\data\\02-29-2016.txt");
+    EXPECT_EQ(pos::dayFile(std::string_view("12-31-1999")), "data/12-31-1999.txt");
+    EXPECT_EQ(pos::dayFile(std::string_view("02-29-2016")), "data/02-29-2016.txt");
     for (const char* refused :
          {"02-30-2016", "13-01-2016", "1-5-2016", "12-31-1999 ", "12/31/1999", "aa-bb-cccc"})
         EXPECT_EQ(pos::dayFile(std::string_view(refused)), std::nullopt) << refused;
-    EXPECT_EQ(pos::dayFile(pos::DateTime{2016, 1, 5}), "\\data\\01-05-2016.txt");
+    EXPECT_EQ(pos::dayFile(pos::DateTime{2016, 1, 5}), "data/01-05-2016.txt");
 
-    EXPECT_EQ(pos::openOrderFile(0), "\\data\\opentablefile0.txt");
-    EXPECT_EQ(pos::openOrderFile(137), "\\data\\opentablefile137.txt");
+    EXPECT_EQ(pos::openOrderFile(0), "data/opentablefile0.txt");
+    EXPECT_EQ(pos::openOrderFile(137), "data/opentablefile137.txt");
     for (int refused : {-1, 138, INT_MAX, INT_MIN})
         EXPECT_EQ(pos::openOrderFile(refused), std::nullopt) << refused;
 }

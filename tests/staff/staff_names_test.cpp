@@ -11,7 +11,7 @@ TEST(StaffNames, PlainNamesNameTheirLogInTheDataFolder) {
     for (std::string name : {"Ann", "bob smith", "José", "Ann.", "employees", "default2", "opentablefile",
                              "opentablefileX", "1-15-2026", "01-15-20266", ".Ann"}) {
         EXPECT_TRUE(pos::isSafeEmployeeName(name)) << name;
-        EXPECT_EQ(pos::employeeLogFile(name), "\\data\\" + name + ".txt") << name;
+        EXPECT_EQ(pos::employeeLogFile(name), "data/" + name + ".txt") << name;
     }
 }
 
@@ -33,7 +33,7 @@ TEST(StaffNames, TheSystemsOwnFilesAreRefusedWhateverTheCase) {
 
 TEST(StaffNames, TheTimeClockKeepsTheDefaultCashiersOwnLog) {
     EXPECT_EQ(pos::cashierLogFile("default"), "\\data\\default.txt");
-    EXPECT_EQ(pos::cashierLogFile("Ann"), "\\data\\Ann.txt");
+    EXPECT_EQ(pos::cashierLogFile("Ann"), "data/Ann.txt");
     EXPECT_EQ(pos::cashierLogFile("Default"), std::nullopt);
     EXPECT_EQ(pos::cashierLogFile("../evil"), std::nullopt);
 }
