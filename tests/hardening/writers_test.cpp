@@ -63,6 +63,17 @@ void openBook() {
     click("mainform", "Command93");
 }
 
+// The compact screen at two seconds to midnight of 11/14/2015: its clock
+// timer closes the day of the journal's records within six seconds.
+const std::string daySale = "11/14/2015,11142015090000,Gyro:6.55#Cash:7.07,7.07,0.52,0.00\r\n";
+void beforeMidnight(fakes::Headless& env) {
+    env.clock.set(pos::DateTime{2015, 11, 14, 23, 59, 58});
+    show("main2");
+}
+void tick(fakes::Headless& env) {
+    env.wait(6000);
+}
+
 void clockIn(const std::string& id) {
     show("frmempclockin");
     setText("frmempclockin", "Text3", id);
@@ -83,6 +94,9 @@ struct Writer {
     // what the file holds then besides its earlier text.
     std::function<void(fakes::Headless&)> retry;
     const char* written;
+    // Where the user is told, when not in a message box: "form.control",
+    // whose caption starts with `told`.
+    const char* toldOn = nullptr;
 };
 
 void PrintTo(const Writer& w, std::ostream* os) {
@@ -140,6 +154,24 @@ const Writer writers[] = {
          setText("Form4big", "Text2", "Milk\r\nEggs");
      },
      [](auto&) { click("Form4big", "Command2"); }, "The notes could not be saved", nullptr, "Eggs"},
+    {"day close: the day file", "data/11-14-2015.txt", true,
+     settingsFiles(
+         {{"data/mytodaydata.txt", daySale}, {"data/11-14-2015.txt", "11/14/2015,earlier\r\n\r\n"}}),
+     beforeMidnight, tick, "Day close failed: could not write data\\11-14-2015.txt", nullptr, "Gyro:6.55#"},
+    {"day close: the list of closed days", "data/data_dates.txt", true,
+     settingsFiles({{"data/mytodaydata.txt", daySale}, {"data/data_dates.txt", "11-13-2015\r\n"}}),
+     beforeMidnight, tick, "Day close: could not list the date",
+     // The failed day stays unlisted; the next day's close lists its own.
+     [](auto& env) {
+         pos::writeWhole("data/mytodaydata.txt",
+                         "11/15/2015,11152015090000,Tea:2.00#Cash:2.16,2.16,0.16,0.00\r\n");
+         env.clock.set(pos::DateTime{2015, 11, 15, 23, 59, 58});
+         tick(env);
+     },
+     "11-15-2015"},
+    {"day close: the journal emptied", "data/mytodaydata.txt", false,
+     settingsFiles({{"data/mytodaydata.txt", daySale}}), beforeMidnight, tick,
+     "Day close failed: could not empty", nullptr, "\r\n", "onedayreport.Label3"},
     {"settings save", "allsetting.txt", false, settingsFiles(),
      [](auto&) {
          show("mainform");
@@ -244,7 +276,12 @@ TEST_P(EveryWriter, TellsTheUserKeepsEarlierRecordsAndWorksAgain) {
     bool told = false;
     for (const auto& box : shown)
         told = told || box.text.starts_with(w.told);
-    EXPECT_TRUE(told) << "no message starting \"" << w.told << "\" among " << shown.size();
+    if (w.toldOn) {
+        const std::string place(w.toldOn);
+        const size_t dot = place.find('.');
+        told = form(place.substr(0, dot).c_str()).ctl(place.substr(dot + 1)).Caption().starts_with(w.told);
+    }
+    EXPECT_TRUE(told) << "not told \"" << w.told << "\"";
     EXPECT_EQ(contents(w.file), earlier) << "the earlier records are damaged";
     EXPECT_TRUE(ui::rt().takeUnhandledErrors().empty());
 
