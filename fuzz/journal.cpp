@@ -1,0 +1,54 @@
+// The day journal (data/mytodaydata.txt) and the list of closed days as the
+// daily report windows read them at a close call: whatever the journal
+// holds, the call reports its trouble instead of throwing, and a close that
+// says it closed has put every record into the day files exactly once.
+#include "fuzz_support.h"
+
+#include "common/files.h"
+#include "common/strings.h"
+#include "day_close/day_close.h"
+
+#include <map>
+
+namespace {
+
+std::map<std::string, int> recordCounts(const std::string& text) {
+    std::map<std::string, int> counts;
+    for (const std::string& line : pos::splitLines(text))
+        if (!day_close::isEmptyLine(line)) ++counts[line];
+    return counts;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::vector<std::string> parts = fuzz::texts(data, size, 2);
+    fuzz::Folder folder;
+    folder.write(day_close::journalFile, parts[0]);
+    if (!parts[1].empty()) folder.write(day_close::datesFile, parts[1]);
+
+    day_close::RunOptions options;
+    options.today = "11/16/2015";
+    options.honourClosingTime = true;
+    options.closetime = "manual";
+    options.setClock = [](bool) {};
+    const day_close::RunResult result = day_close::runDailyClose(options);
+
+    for (const std::string& line : pos::splitLines(parts[0])) {
+        std::vector<std::string> failures;
+        const std::vector<std::string> fields = pos::split(line, ",");
+        day_close::DaySums sums;
+        day_close::addToSums(sums, fields, failures);
+        day_close::receiptCopy(fields, failures);
+    }
+
+    if (!result.close || result.close->status != day_close::CloseResult::Closed) return 0;
+    std::string archived;
+    for (const std::string& name : pos::listFolder("data")) {
+        if (name == "mytodaydata.txt" || name == "data_dates.txt") continue;
+        archived += pos::readAll("data/" + name) + "\r\n";
+    }
+    if (recordCounts(archived) != recordCounts(parts[0]))
+        fuzz::fail("records lost or doubled by a close", parts[0]);
+    return 0;
+}
