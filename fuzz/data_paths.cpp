@@ -35,11 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkInData(pos::employeeLogFile(value), value);
     checkInData(pos::cashierLogFile(value), value);
     checkInData(pos::dayFile(std::string_view(value)), value);
-    if (size >= 4) {
-        int slot;
-        std::memcpy(&slot, data, sizeof slot);
-        checkInData(pos::openOrderFile(slot), std::to_string(slot));
-    }
 
     // The first line of the kitchen folder file, then a file name in it.
     if (std::optional<fs::path> folder = pos::sharedFolder(value)) {

@@ -47,11 +47,6 @@ std::optional<std::string> dayFile(std::string_view text) {
     return dayFile(*day);
 }
 
-std::optional<std::string> openOrderFile(int slot) {
-    if (slot < 0 || slot >= openOrderSlotCount) return std::nullopt;
-    return "data/opentablefile" + std::to_string(slot) + ".txt";
-}
-
 std::optional<std::filesystem::path> sharedFolder(std::string_view line) {
     if (line.empty() || std::any_of(line.begin(), line.end(), isControl)) return std::nullopt;
     std::string text(line);

@@ -1,7 +1,8 @@
 #pragma once
 // Every file name the program builds from data (an employee's name, a date
-// read from a record or from the list of closed days, an open-order slot,
-// the folder another station shares) is built here. A helper gives a name
+// read from a record or from the list of closed days, the folder another
+// station shares; the open-order files of the slots are named by
+// open_order_files.h) is built here. A helper gives a name
 // only for a value that names one file directly in the folder meant; a value
 // that could reach anywhere else, or that is no valid file name on the
 // stations sharing the data folder, gives nothing, and the caller treats it
@@ -35,11 +36,6 @@ std::string dayFile(const DateTime& day);
 // The same from the text of a day as the list of closed days holds it: it
 // must be exactly a date that exists, "mm-dd-yyyy"; else nothing.
 std::optional<std::string> dayFile(std::string_view fileDate);
-
-// Open-order slots are numbered 0 to 137.
-inline constexpr int openOrderSlotCount = 138;
-// "data/opentablefile<n>.txt" for a slot in that range, else nothing.
-std::optional<std::string> openOrderFile(int slot);
 
 // The folder another station shares, from the first line of the kitchen
 // display's folder file: an absolute folder, "/" or "\" between its parts, a

@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/money.h"
 #include "common/numbers.h"
+#include "common/open_order_files.h"
 #include "common/strings.h"
 
 #include <algorithm>
@@ -147,8 +148,7 @@ std::string dayFilePath(const std::string& fileDate) {
 }
 
 std::string openOrderFilePath(int slot) {
-    if (std::optional<std::string> file = pos::openOrderFile(slot)) return *file;
-    throw pos::RuntimeError("Path not found");
+    return "data/" + pos::openOrderFileName(slot);
 }
 
 std::optional<std::string> fileDateOf(std::string_view dateField) {

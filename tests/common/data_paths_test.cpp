@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -127,21 +126,6 @@ TEST_F(DataPaths, WhatEachHelperTakes) {
          {"02-30-2016", "13-01-2016", "1-5-2016", "12-31-1999 ", "12/31/1999", "aa-bb-cccc"})
         EXPECT_EQ(pos::dayFile(std::string_view(refused)), std::nullopt) << refused;
     EXPECT_EQ(pos::dayFile(pos::DateTime{2016, 1, 5}), "data/01-05-2016.txt");
-
-    EXPECT_EQ(pos::openOrderFile(0), "data/opentablefile0.txt");
-    EXPECT_EQ(pos::openOrderFile(137), "data/opentablefile137.txt");
-    for (int refused : {-1, 138, INT_MAX, INT_MIN})
-        EXPECT_EQ(pos::openOrderFile(refused), std::nullopt) << refused;
-}
-
-TEST_F(DataPaths, EverySlotNamesItsOwnFile) {
-    for (int slot = -2; slot < pos::openOrderSlotCount + 2; ++slot)
-        if (std::optional<std::string> name = pos::openOrderFile(slot)) use(*name, std::to_string(slot));
-    size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(sandbox / "pos" / "data"))
-        ++files;
-    EXPECT_EQ(files, size_t(pos::openOrderSlotCount));
-    expectOnlyIn({sandbox / "pos" / "data"});
 }
 
 TEST_F(DataPaths, TheSharedFolderAndItsFiles) {

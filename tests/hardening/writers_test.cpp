@@ -111,6 +111,10 @@ settingsFiles(std::vector<std::pair<const char*, std::string>> more = {}) {
 
 const std::string journal = std::string(earlierSale) + "\r\n";
 
+// Settings the editor saves as they are (every menu price one it takes).
+const std::vector<std::pair<const char*, std::string>> editorFiles{
+    {"tax.txt", "tax:0.05:\r\n\r\n"}, {"allsetting.txt", "taxrate:0.07:Soup:350:\r\n"}};
+
 const Writer writers[] = {
     {"sale on the main screen", "data/mytodaydata.txt", true,
      settingsFiles({{"data/mytodaydata.txt", journal}}), [](auto&) { ringUp("mainform"); },
@@ -172,7 +176,7 @@ const Writer writers[] = {
     {"day close: the journal emptied", "data/mytodaydata.txt", false,
      settingsFiles({{"data/mytodaydata.txt", daySale}}), beforeMidnight, tick,
      "Day close failed: could not empty", nullptr, "\r\n", "onedayreport.Label3"},
-    {"settings save", "allsetting.txt", false, settingsFiles(),
+    {"settings save", "allsetting.txt", false, editorFiles,
      [](auto&) {
          show("mainform");
          show("editsetting");
@@ -180,7 +184,7 @@ const Writer writers[] = {
      },
      [](auto&) { click("editsetting", "Command1reload"); }, "The file allsetting.txt could not be written",
      nullptr, "Specials"},
-    {"tax table save", "tax.txt", false, settingsFiles(),
+    {"tax table save", "tax.txt", false, editorFiles,
      [](auto&) {
          show("mainform");
          show("editsetting");
