@@ -57,6 +57,19 @@ void refundFive(int day) {
         click("refundfrm", digit);
 }
 
+// The main screen's order taken to table 3 of the open orders, and there
+// parked (Command5) or recalled (Command6).
+void toTable(const char* button) {
+    click("mainform", "Command103");
+    click("frmaddopenbig", "Command8");
+    ui::user::click(form("frmaddopenbig").ctl("Command1", 3));
+    click("frmaddopenbig", button);
+}
+void parkedOnce() {
+    ringUp("mainform");
+    toTable("Command5");
+}
+
 // The expense book of the main screen, its vendors and notes read.
 void openBook() {
     show("mainform");
@@ -134,6 +147,19 @@ const Writer writers[] = {
      settingsFiles({{"data/data_dates.txt", "11-12-2015\r\n"}, {"data/11-12-2015.txt", journal}}),
      [](auto&) { refundFive(1); }, [](auto&) { click("refundfrm", "Command2"); }, "Refund not recorded",
      nullptr, ":-5.00#Card:-"},
+    {"parking on an empty table", "data/opentablefile3.txt", true,
+     settingsFiles({{"data/opentablefile3.txt", "\r\n"}}), [](auto&) { ringUp("mainform"); },
+     [](auto&) { toTable("Command5"); }, "The sale could not be saved", nullptr, "Chicken Wrap:8.99#"},
+    {"adding to a parked table", "data/opentablefile3.txt", true, settingsFiles(),
+     [](auto&) {
+         parkedOnce();
+         click("mainform", "Command78");
+     },
+     [](auto&) { toTable("Command5"); }, "The order could not be added to this table", nullptr, "0/0/0000,"},
+    {"recalling a parked table", "data/opentablefile3.txt", false, settingsFiles(),
+     [](auto&) { parkedOnce(); }, [](auto&) { toTable("Command6"); },
+     "The order could not be taken from this table", [](auto&) { click("frmaddopenbig", "Command6"); },
+     "\r\n"},
     {"new vendor", "data/venders.txt", true, settingsFiles({{"data/venders.txt", "Produce#\r\n"}}),
      [](auto&) {
          openBook();
