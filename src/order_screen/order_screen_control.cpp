@@ -208,7 +208,7 @@ void OrderScreenForm::restoreCounters() {
     // A screen that stayed closed past the end of its day missed that day's
     // close: its counters start again.
     if (keptCounters_->date == pos::shortDate(ui::rt().clock().now()))
-        for (const auto& [label, caption] : keptCounters_->captions)
-            ui::step([&] { ctl(label).setCaption(caption); });
+        for (const auto& kept : keptCounters_->captions)
+            ui::step([&] { ctl(kept.first).setCaption(kept.second); });
     keptCounters_.reset();
 }
