@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test.
+# Installs what is needed, builds everything and runs every test: the unit
+# tests and scenarios, then the same again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then every fuzz target for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh --tests
@@ -7,3 +9,5 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+scripts/sanitized-tests.sh
+FUZZ_JOBS=4 ./fuzz.sh 5
