@@ -25,7 +25,11 @@ std::vector<std::string> split(const std::string& text, char separator) {
 } // namespace
 
 std::filesystem::path folderFile(const std::string& folder, const std::string& name) {
-    std::string text = folder + name;
+    // The name goes inside the folder even when the folder was typed without
+    // its closing separator ("/mnt/main/data" must not read
+    // "/mnt/main/datamytodaydata.txt").
+    const bool closed = folder.empty() || folder.back() == '/' || folder.back() == '\\';
+    std::string text = folder + (closed ? "" : "/") + name;
     std::replace(text.begin(), text.end(), '\\', '/');
     std::filesystem::path path(text);
     return path.is_absolute() ? path : pos::programFolder() / path;

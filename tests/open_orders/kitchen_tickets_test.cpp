@@ -111,6 +111,9 @@ TEST(KitchenFolderFile, TheFolderTextIsAPrefixAndARelativeOneLiesInTheProgramFol
               fs::path("/mnt/main/data/mytodaydata.txt"));
     EXPECT_EQ(kitchen::folderFile("/mnt/main\\data\\", "opentablefile5.txt"),
               fs::path("/mnt/main/data/opentablefile5.txt"));
+    // A folder typed without its closing separator still holds the file.
+    EXPECT_EQ(kitchen::folderFile("/mnt/main/data", "mytodaydata.txt"),
+              fs::path("/mnt/main/data/mytodaydata.txt"));
     pos::setProgramFolder("/opt/pos");
     EXPECT_EQ(kitchen::folderFile("", "mytodaydata.txt"), fs::path("/opt/pos/mytodaydata.txt"));
     EXPECT_EQ(kitchen::folderFile("data\\", "mytodaydata.txt"), fs::path("/opt/pos/data/mytodaydata.txt"));
