@@ -72,6 +72,7 @@ for t in "${targets[@]}"; do
   total=$((total + ${runs:-0}))
 done
 printf '%-20s %14s\n' total "$total"
+echo "fuzz: $((${#targets[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
 
 if [ ${#failed[@]} -gt 0 ]; then
   for t in "${failed[@]}"; do
