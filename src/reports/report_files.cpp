@@ -1,0 +1,186 @@
+#include "reports/report_files.h"
+
+#include "common/dates.h"
+#include "common/errors.h"
+#include "common/files.h"
+
+#include <cstdio>
+#include <unordered_set>
+
+namespace reports {
+
+namespace {
+
+bool digits(std::string_view s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return !s.empty();
+}
+
+int number(std::string_view s) {
+    int n = 0;
+    for (char c : s)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+bool leapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int daysInMonth(int y, int m) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && leapYear(y) ? 29 : days[m - 1];
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string twoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n % 100);
+    return buf;
+}
+
+std::string fourDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%04d", n % 10000);
+    return buf;
+}
+
+} // namespace
+
+std::optional<pos::DateTime> readClosedDay(std::string_view line) {
+    line = trimmed(line);
+    if (line.size() != 10 || line[2] != '-' || line[5] != '-') return std::nullopt;
+    std::string_view m = line.substr(0, 2), d = line.substr(3, 2), y = line.substr(6, 4);
+    if (!digits(m) || !digits(d) || !digits(y)) return std::nullopt;
+    pos::DateTime t;
+    t.year = number(y);
+    t.month = number(m);
+    t.day = number(d);
+    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month))
+        return std::nullopt;
+    return t;
+}
+
+std::string dayText(const pos::DateTime& day) {
+    return twoDigits(day.month) + "-" + twoDigits(day.day) + "-" + fourDigits(day.year);
+}
+
+std::string dayFileName(const pos::DateTime& day) {
+    return "data/" + dayText(day) + ".txt";
+}
+
+std::string monthText(const pos::DateTime& day) {
+    return twoDigits(day.month) + "/" + fourDigits(day.year);
+}
+
+std::string yearText(const pos::DateTime& day) {
+    return fourDigits(day.year);
+}
+
+std::string RunStatus::text() const {
+    std::string out;
+    if (malformed == 1) out = "1 record could not be read and was left out";
+    if (malformed > 1) out = std::to_string(malformed) + " records could not be read and were left out";
+    for (const std::string& name : unreadable) {
+        if (!out.empty()) out += "; ";
+        out += "could not read " + name;
+    }
+    if (!out.empty() && out.front() >= 'a' && out.front() <= 'z') out.front() = char(out.front() - 'a' + 'A');
+    return out;
+}
+
+void readReportFile(const std::string& name, std::string& text, RunStatus& status) {
+    text.clear();
+    if (!pos::fileExists(name)) {
+        // A day without its file is an empty day; a folder in its place is
+        // worth telling.
+        if (pos::folderExists(name)) status.unreadable.push_back(name);
+        return;
+    }
+    try {
+        text = pos::readAll(name);
+    } catch (const pos::RuntimeError&) {
+        status.unreadable.push_back(name);
+    }
+}
+
+std::vector<pos::DateTime> listedClosedDays(RunStatus& status) {
+    std::string text;
+    readReportFile(closedDaysFile, text, status);
+    std::vector<pos::DateTime> days;
+    std::unordered_set<std::string> seen;
+    forEachLine(text, [&](std::string_view line) {
+        std::optional<pos::DateTime> day = readClosedDay(line);
+        if (day && seen.insert(dayText(*day)).second) days.push_back(*day);
+    });
+    return days;
+}
+
+ClosedDayLists closedDayLists(RunStatus& status) {
+    ClosedDayLists lists;
+    std::unordered_set<std::string> months, years;
+    for (const pos::DateTime& day : listedClosedDays(status)) {
+        lists.days.push_back(dayText(day));
+        if (months.insert(monthText(day)).second) lists.months.push_back(monthText(day));
+        if (years.insert(yearText(day)).second) lists.years.push_back(yearText(day));
+    }
+    return lists;
+}
+
+void addLine(std::string_view line, SaleLine& record, SalesTally& tally) {
+    switch (readSaleLine(line, record)) {
+    case LineKind::Empty:
+        return;
+    case LineKind::Malformed:
+        tally.skipMalformed();
+        return;
+    case LineKind::Record:
+        tally.add(record);
+        return;
+    }
+}
+
+void gatherDay(const pos::DateTime& day, SalesTally& tally, RunStatus& status) {
+    std::string text;
+    readReportFile(dayFileName(day), text, status);
+    SaleLine record;
+    forEachLine(text, [&](std::string_view line) {
+        if (line.empty()) return;
+        std::optional<pos::DateTime> date = pos::parseShortDate(trimmed(lineDate(line)));
+        if (!date || !date->sameDate(day)) return;
+        addLine(line, record, tally);
+    });
+    status.malformed += tally.malformed;
+}
+
+void gatherPeriod(Period period, std::string_view periodText, const pos::DateTime& today, SalesTally& tally,
+                  RunStatus& status) {
+    auto inPeriod = [&](const pos::DateTime& d) {
+        return (period == Period::Month ? monthText(d) : yearText(d)) == periodText;
+    };
+    std::string text;
+    SaleLine record;
+    for (const pos::DateTime& day : listedClosedDays(status)) {
+        if (!inPeriod(day)) continue;
+        readReportFile(dayFileName(day), text, status);
+        forEachLine(text, [&](std::string_view line) { addLine(line, record, tally); });
+    }
+    if (inPeriod(today) && pos::fileExists(journalFile)) {
+        readReportFile(journalFile, text, status);
+        std::vector<std::string_view> lines;
+        forEachLine(text, [&](std::string_view line) { lines.push_back(line); });
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            addLine(*it, record, tally);
+    }
+    status.malformed += tally.malformed;
+}
+
+} // namespace reports

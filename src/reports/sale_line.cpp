@@ -1,0 +1,101 @@
+#include "reports/sale_line.h"
+
+namespace reports {
+
+namespace {
+
+// The type of a part that begins with a tender, colon included: "Cashew" is
+// an item, "Cash:5" a tender.
+bool tenderAtFront(std::string_view part, TenderType& type) {
+    if (part.starts_with("Cash:")) {
+        type = TenderType::Cash;
+        return true;
+    }
+    if (part.starts_with("Credit:")) {
+        type = TenderType::Credit;
+        return true;
+    }
+    if (part.starts_with("Card:")) {
+        type = TenderType::Card;
+        return true;
+    }
+    return false;
+}
+
+// The amount of one tender piece: the text after its first ":" up to a
+// further ":".
+bool readTender(std::string_view piece, TenderType type, SaleLine& out) {
+    std::string_view amount = piece.substr(piece.find(':') + 1);
+    amount = amount.substr(0, amount.find(':'));
+    std::optional<Amount> a = readAmount(amount);
+    if (!a) return false;
+    out.tenders.push_back({type, *a});
+    return true;
+}
+
+} // namespace
+
+std::string_view lineDate(std::string_view line) {
+    return line.substr(0, line.find(','));
+}
+
+LineKind readSaleLine(std::string_view line, SaleLine& out) {
+    if (line.empty()) return LineKind::Empty;
+    out.items.clear();
+    out.tenders.clear();
+    out.online = false;
+
+    std::string_view fields[5];
+    size_t start = 0;
+    for (int f = 0; f < 5; ++f) {
+        if (start > line.size()) return LineKind::Malformed;
+        size_t comma = line.find(',', start);
+        size_t end = comma == std::string_view::npos ? line.size() : comma;
+        fields[f] = line.substr(start, end - start);
+        start = comma == std::string_view::npos ? line.size() + 1 : comma + 1;
+    }
+    std::optional<Amount> total = readAmount(fields[3]);
+    std::optional<Amount> tax = readAmount(fields[4]);
+    if (!total || !tax) return LineKind::Malformed;
+    out.date = fields[0];
+    out.totalText = fields[3];
+    out.total = *total;
+    out.tax = *tax;
+
+    // The walk over the parts ends at the final tender; a partial tender
+    // fused to the front of a part is peeled off and the part read on.
+    std::string_view rest = fields[2];
+    bool more = true;
+    while (more) {
+        size_t hash = rest.find('#');
+        std::string_view part = rest.substr(0, hash);
+        more = hash != std::string_view::npos;
+        if (more) rest.remove_prefix(hash + 1);
+
+        bool peeled = false;
+        TenderType type;
+        while (tenderAtFront(part, type)) {
+            size_t tilde = part.find('~');
+            if (tilde == std::string_view::npos) {
+                if (!readTender(part, type, out)) return LineKind::Malformed;
+                return LineKind::Record;
+            }
+            if (!readTender(part.substr(0, tilde), type, out)) return LineKind::Malformed;
+            part.remove_prefix(tilde + 1);
+            peeled = true;
+        }
+        if (peeled && part.empty()) continue;
+
+        size_t colon = part.find(':');
+        ItemPiece item{part.substr(0, colon), "0"};
+        if (colon != std::string_view::npos) {
+            std::string_view price = part.substr(colon + 1);
+            item.price = price.substr(0, price.find(':'));
+        }
+        if (item.name == onlinePayName) out.online = true;
+        out.items.push_back(item);
+    }
+    return LineKind::Record;
+}
+
+} // namespace reports

@@ -1,0 +1,65 @@
+#pragma once
+// The one reading of sale and refund records that every report shares: the
+// daily report window, the daily sales reports and the monthly and yearly
+// reports all take a journal or day-file line apart here.
+//
+// A record is fields joined by ","; the reports use field 0 (the date),
+// field 2 (items and tenders), field 3 (the total) and field 4 (the tax).
+// Field 2 is parts joined by "#": item parts (name, ":", price) and, at the
+// end, the tenders ("Cash:", "Credit:" or "Card:" and an amount). A split
+// payment writes each partial tender with a "~" after it, either in front of
+// the final tender ("Cash:5~Credit:9.35") or fused to the front of the next
+// press's first part ("Cash:5~--------------------:0"). Every tender piece
+// is kept with its own type, so cash and card add up to the sale.
+#include "reports/report_amount.h"
+
+#include <string_view>
+#include <vector>
+
+namespace reports {
+
+enum class TenderType { Cash, Credit, Card };
+
+struct TenderPiece {
+    TenderType type;
+    Amount amount;
+};
+
+struct ItemPiece {
+    std::string_view name;  // the text before the first ":", exactly as written
+    std::string_view price; // up to a further ":"; "0" for a part without ":"
+};
+
+// One record as the reports read it. The views point into the line, which
+// must outlive the record; the vectors keep their room from line to line.
+struct SaleLine {
+    std::string_view date; // field 0 as written
+    std::string_view totalText;
+    Amount total;
+    Amount tax;
+    std::vector<ItemPiece> items;
+    std::vector<TenderPiece> tenders;
+    bool online = false; // the record carries an "Online-pay" part
+};
+
+enum class LineKind {
+    Empty,     // a line of length 0: no record
+    Record,    // read whole into the SaleLine
+    Malformed, // fewer than five fields, or a total, tax or tender amount
+               // that is no number: the record counts nowhere
+};
+
+// Field 0 of a line without reading the rest.
+std::string_view lineDate(std::string_view line);
+
+LineKind readSaleLine(std::string_view line, SaleLine& out);
+
+// The name of the cashier part begins with "!"; an item named "Wow!Burger"
+// is an item.
+inline bool isCashierName(std::string_view name) {
+    return !name.empty() && name.front() == '!';
+}
+
+inline constexpr std::string_view onlinePayName = "Online-pay";
+
+} // namespace reports
