@@ -7,6 +7,7 @@ namespace {
 // The type of a part that begins with a tender, colon included: "Cashew" is
 // an item, "Cash:5" a tender.
 bool tenderAtFront(std::string_view part, TenderType& type) {
+    if (part.empty() || part.front() != 'C') return false;
     if (part.starts_with("Cash:")) {
         type = TenderType::Cash;
         return true;
@@ -35,6 +36,13 @@ bool readTender(std::string_view piece, TenderType type, SaleLine& out) {
 
 } // namespace
 
+std::string_view ItemPiece::price() const {
+    size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return "0";
+    std::string_view price = text.substr(colon + 1);
+    return price.substr(0, price.find(':'));
+}
+
 std::string_view lineDate(std::string_view line) {
     return line.substr(0, line.find(','));
 }
@@ -45,14 +53,17 @@ LineKind readSaleLine(std::string_view line, SaleLine& out) {
     out.tenders.clear();
     out.online = false;
 
+    // Fields 0 to 4; a record has at least five.
     std::string_view fields[5];
     size_t start = 0;
     for (int f = 0; f < 5; ++f) {
-        if (start > line.size()) return LineKind::Malformed;
         size_t comma = line.find(',', start);
-        size_t end = comma == std::string_view::npos ? line.size() : comma;
-        fields[f] = line.substr(start, end - start);
-        start = comma == std::string_view::npos ? line.size() + 1 : comma + 1;
+        if (comma == std::string_view::npos) {
+            if (f < 4) return LineKind::Malformed;
+            comma = line.size();
+        }
+        fields[f] = line.substr(start, comma - start);
+        start = comma + 1;
     }
     std::optional<Amount> total = readAmount(fields[3]);
     std::optional<Amount> tax = readAmount(fields[4]);
@@ -65,8 +76,7 @@ LineKind readSaleLine(std::string_view line, SaleLine& out) {
     // The walk over the parts ends at the final tender; a partial tender
     // fused to the front of a part is peeled off and the part read on.
     std::string_view rest = fields[2];
-    bool more = true;
-    while (more) {
+    for (bool more = true; more;) {
         size_t hash = rest.find('#');
         std::string_view part = rest.substr(0, hash);
         more = hash != std::string_view::npos;
@@ -85,15 +95,10 @@ LineKind readSaleLine(std::string_view line, SaleLine& out) {
             peeled = true;
         }
         if (peeled && part.empty()) continue;
-
-        size_t colon = part.find(':');
-        ItemPiece item{part.substr(0, colon), "0"};
-        if (colon != std::string_view::npos) {
-            std::string_view price = part.substr(colon + 1);
-            item.price = price.substr(0, price.find(':'));
-        }
-        if (item.name == onlinePayName) out.online = true;
-        out.items.push_back(item);
+        if (part.starts_with(onlinePayName) &&
+            (part.size() == onlinePayName.size() || part[onlinePayName.size()] == ':'))
+            out.online = true;
+        out.items.push_back({part});
     }
     return LineKind::Record;
 }

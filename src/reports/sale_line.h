@@ -25,9 +25,14 @@ struct TenderPiece {
     Amount amount;
 };
 
+// An item part: the name is the text before the first ":", exactly as
+// written, and the price the text after it up to a further ":"; a part
+// without ":" is a name with the price "0".
 struct ItemPiece {
-    std::string_view name;  // the text before the first ":", exactly as written
-    std::string_view price; // up to a further ":"; "0" for a part without ":"
+    std::string_view text; // the whole part
+
+    std::string_view name() const { return text.substr(0, text.find(':')); }
+    std::string_view price() const;
 };
 
 // One record as the reports read it. The views point into the line, which

@@ -12,16 +12,26 @@ std::string CashierTotals::totalText() const {
     return sales == 1 ? firstTotal : plainForm(total);
 }
 
-size_t NameIndex::find(std::string_view name, bool& added) {
-    auto it = map_.find(name);
-    if (it != map_.end()) {
-        added = false;
-        return it->second;
+const SalesTally::PartInfo& SalesTally::part(const ItemPiece& item) {
+    uint32_t known = partIndex_.find(item.text);
+    if (known != TextTable::none) return parts_[known];
+    std::string_view name = item.name();
+    uint32_t row = itemIndex_.find(name);
+    if (row == TextTable::none) {
+        row = itemIndex_.add(name);
+        items_.push_back({std::string(name), std::string(item.price()), 0, {}});
     }
-    added = true;
-    size_t row = map_.size();
-    map_.emplace(std::string(name), row);
-    return row;
+    uint32_t cashierRow = TextTable::none;
+    if (isCashierName(name) && options_.cashiers) {
+        cashierRow = cashierIndex_.find(name);
+        if (cashierRow == TextTable::none) {
+            cashierRow = cashierIndex_.add(name);
+            cashiers_.push_back({std::string(name), {}, 0, {}});
+        }
+    }
+    partIndex_.add(item.text);
+    parts_.push_back({row, cashierRow, leadingAmount(item.price())});
+    return parts_.back();
 }
 
 void SalesTally::add(const SaleLine& r) {
@@ -35,26 +45,20 @@ void SalesTally::add(const SaleLine& r) {
     // its total once.
     recordCashiers_.clear();
     for (const ItemPiece& item : r.items) {
-        bool cashier = isCashierName(item.name);
-        if (cashier) {
-            if (std::find(recordCashiers_.begin(), recordCashiers_.end(), item.name) != recordCashiers_.end())
+        const PartInfo p = part(item);
+        if (isCashierName(items_[p.itemRow].name)) {
+            if (std::find(recordCashiers_.begin(), recordCashiers_.end(), p.itemRow) != recordCashiers_.end())
                 continue;
-            recordCashiers_.push_back(item.name);
-            if (options_.cashiers) {
-                bool added = false;
-                size_t row = cashierIndex_.find(item.name, added);
-                if (added) cashiers_.push_back({std::string(item.name), std::string(r.totalText), 0, {}});
-                CashierTotals& c = cashiers_[row];
-                ++c.sales;
+            recordCashiers_.push_back(p.itemRow);
+            if (p.cashierRow != TextTable::none) {
+                CashierTotals& c = cashiers_[p.cashierRow];
+                if (c.sales++ == 0) c.firstTotal = std::string(r.totalText);
                 c.total += r.total;
             }
         }
-        bool added = false;
-        size_t row = itemIndex_.find(item.name, added);
-        if (added) items_.push_back({std::string(item.name), std::string(item.price), 0, {}});
-        ItemTotals& it = items_[row];
+        ItemTotals& it = items_[p.itemRow];
         ++it.count;
-        it.cost += leadingAmount(item.price);
+        it.cost += p.price;
     }
 
     bool credit = false;

@@ -5,13 +5,12 @@
 // memory of a run grows with the distinct items and cashiers, never with the
 // records.
 #include "reports/sale_line.h"
+#include "reports/text_table.h"
 
 #include <cstdint>
-#include <functional>
-#include <memory>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace reports {
@@ -34,21 +33,6 @@ struct CashierTotals {
     Amount total;
 
     std::string totalText() const;
-};
-
-// Finds a row by its exact name without building a text for the look-up.
-class NameIndex {
-  public:
-    // The row of `name`, or a new row at the end when there is none.
-    size_t find(std::string_view name, bool& added);
-    size_t size() const { return map_.size(); }
-
-  private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> map_;
 };
 
 class SalesTally {
@@ -80,8 +64,18 @@ class SalesTally {
     Options options_;
     std::vector<ItemTotals> items_;
     std::vector<CashierTotals> cashiers_;
-    NameIndex itemIndex_, cashierIndex_;
-    std::vector<std::string_view> recordCashiers_;
+    TextTable itemIndex_, cashierIndex_;
+    // What a part text gives, kept once per distinct part: a year repeats
+    // the same few hundred parts, and each is taken apart only once.
+    struct PartInfo {
+        uint32_t itemRow;
+        uint32_t cashierRow; // TextTable::none for an item that is no cashier
+        Amount price;
+    };
+    TextTable partIndex_;
+    std::vector<PartInfo> parts_;
+    std::vector<uint32_t> recordCashiers_;
+    const PartInfo& part(const ItemPiece& item);
 };
 
 } // namespace reports
