@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "ui/form.h"
+#include "ui/form_names.h"
 #include "ui/printer.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
@@ -23,7 +24,7 @@ std::string variableText(ui::Form& form, const std::string& name) {
 
 ReportFrame mainformFrame() {
     ReportFrame f;
-    ui::Form* main = ui::rt().formIfBuilt("mainform");
+    ui::Form* main = ui::rt().formIfBuilt(forms::mainform);
     if (!main) return f;
     f.bussname = variableText(*main, "bussname");
     f.bussaddress = variableText(*main, "bussaddress");

@@ -65,14 +65,7 @@ inline constexpr std::array all{
     Form2big,          Form5,          Form4,           Form4big};
 
 // The forms still to be built. Their openers do nothing until then; an area
-// that builds one takes it off this list.
-// One name a line, so that areas taking theirs off do not touch the others.
-// clang-format off
-inline constexpr auto toCome = std::to_array<std::string_view>({
-    Form2,
-    Form2big,
-    Form5,
-});
-// clang-format on
+// that builds one takes it off this list. Every form is built now.
+inline constexpr std::array<std::string_view, 0> toCome{};
 
 } // namespace forms
