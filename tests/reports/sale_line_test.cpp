@@ -1,0 +1,148 @@
+// Reading sale and refund records for the reports: amounts held exactly,
+// the walk over the parts of field 2, split tenders by their type, and the
+// records that cannot be read.
+#include "reports/report_amount.h"
+#include "reports/sale_line.h"
+#include "sale/order_text.h"
+#include "sale/sale_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using reports::Amount;
+using reports::LineKind;
+using reports::TenderType;
+
+Amount cents(long c) {
+    return {c * 10000};
+}
+
+TEST(ReportAmount, ReadsWhatTheRecordsWriteAndRefusesTheRest) {
+    struct Case {
+        const char* text;
+        bool number;
+        long micros;
+    };
+    const Case cases[] = {
+        {"12.84", true, 12840000}, {"-7.02", true, -7020000},
+        {" 5 ", true, 5000000},    {".5", true, 500000},
+        {"5.", true, 5000000},     {"-0.00", true, 0},
+        {"0.0000005", true, 1},    {"", false, 0},
+        {"abc", false, 0},         {"1e3", false, 0},
+        {"12abc", false, 0},       {"-", false, 0},
+        {"1,5", false, 0},         {"99999999999999", false, 0},
+    };
+    for (const Case& c : cases) {
+        std::optional<Amount> a = reports::readAmount(c.text);
+        EXPECT_EQ(a.has_value(), c.number) << c.text;
+        if (a) {
+            EXPECT_EQ(a->micros, c.micros) << c.text;
+        }
+    }
+    EXPECT_EQ(reports::leadingAmount("12abc").micros, 12000000);
+    EXPECT_EQ(reports::leadingAmount(" 1 2.5x").micros, 12500000);
+    EXPECT_EQ(reports::leadingAmount("Rings").micros, 0);
+}
+
+TEST(ReportAmount, PrintsZeroAsZeroAndNoNoise) {
+    // Three dimes less thirty cents is nothing, not a hair below it.
+    Amount dimes = *reports::readAmount("0.1") + *reports::readAmount("0.1") + *reports::readAmount("0.1");
+    EXPECT_EQ(reports::plainForm(dimes - *reports::readAmount("0.3")), "0");
+    EXPECT_EQ(reports::moneyForm(dimes - *reports::readAmount("0.3")), "0.00");
+    EXPECT_EQ(reports::moneyForm({-4000}), "0.00"); // rounds to zero: no "-0.00"
+    EXPECT_EQ(reports::moneyForm({-5000}), "-0.01");
+    EXPECT_EQ(reports::moneyForm(cents(1250)), "12.50");
+    EXPECT_EQ(reports::moneyForm({2675000}), "2.68");
+    EXPECT_EQ(reports::plainForm(cents(9200)), "92");
+    EXPECT_EQ(reports::plainForm(cents(-325)), "-3.25");
+    EXPECT_EQ(reports::plainForm({93098000}), "93.098");
+    // A year of 2.35 items adds up to the cent.
+    Amount sum;
+    for (int i = 0; i < 30000; ++i)
+        sum += *reports::readAmount("2.35");
+    EXPECT_EQ(reports::plainForm(sum), "70500");
+    EXPECT_EQ(reports::moneyFormOfText("Rings"), "Rings");
+    EXPECT_EQ(reports::moneyFormOfText("12.5"), "12.50");
+}
+
+struct Expected {
+    std::vector<std::string> items;
+    std::vector<std::pair<TenderType, long>> tenders; // amounts in cents
+    bool online = false;
+};
+
+void expectRecord(const std::string& line, const Expected& e) {
+    reports::SaleLine r;
+    ASSERT_EQ(reports::readSaleLine(line, r), LineKind::Record) << line;
+    std::vector<std::string> items;
+    for (const reports::ItemPiece& p : r.items)
+        items.push_back(std::string(p.name()) + "=" + std::string(p.price()));
+    EXPECT_EQ(items, e.items) << line;
+    std::vector<std::pair<TenderType, long>> tenders;
+    for (const reports::TenderPiece& t : r.tenders)
+        tenders.push_back({t.type, long(t.amount.micros / 10000)});
+    EXPECT_EQ(tenders, e.tenders) << line;
+    EXPECT_EQ(r.online, e.online) << line;
+}
+
+TEST(SaleLine, WalksThePartsToTheTenderAndKeepsEveryTenderPiece) {
+    // Paid at once; the compact screen's six fields.
+    expectRecord("11/14/2015,1,Gyro:6.50#!Ann:0#Cash:7.02,7.02,0.52,0.00",
+                 {{"Gyro=6.50", "!Ann=0"}, {{TenderType::Cash, 702}}});
+    // The retail screen's split: the partial tender in front of the final one.
+    expectRecord("11/14/2015,1,Salad:25.00#Cash:20~Credit:7.00,27.00,2.00,0.00",
+                 {{"Salad=25.00"}, {{TenderType::Cash, 2000}, {TenderType::Credit, 700}}});
+    expectRecord("11/14/2015,1,Tea:15#Cash:5~Cash:3~Credit:7,15,0,0.00",
+                 {{"Tea=15"}, {{TenderType::Cash, 500}, {TenderType::Cash, 300}, {TenderType::Credit, 700}}});
+    // Items whose names only look like tenders, or hold a "!", are items.
+    expectRecord("11/14/2015,1,Cashew:3.00#Cards:2#Wow!Burger:5#Credit:10.80,10.80,0.80,0.00",
+                 {{"Cashew=3.00", "Cards=2", "Wow!Burger=5"}, {{TenderType::Credit, 1080}}});
+    // A part without ":" is a name with the price 0; a further ":" ends the
+    // price.
+    expectRecord("11/14/2015,1,Note#Gyro:6.50:x#Cash:6.50,6.50,0,0.00",
+                 {{"Note=0", "Gyro=6.50"}, {{TenderType::Cash, 650}}});
+    // The online mark.
+    expectRecord("11/14/2015,1,Burger:9.00#Online-pay:0#Credit:9.72,9.72,0.72,0.00",
+                 {{"Burger=9.00", "Online-pay=0"}, {{TenderType::Credit, 972}}, true});
+    // Refunds: the reason is an item with a negative price.
+    expectRecord("11/13/2015,2,Defect:-5.00#Card:-5.40,-5.40,-0.40,0.00",
+                 {{"Defect=-5.00"}, {{TenderType::Card, -540}}});
+    expectRecord("11/13/2015,2,:-5.00#Cash:-5,-5,-0.00,0.00", {{"=-5.00"}, {{TenderType::Cash, -500}}});
+}
+
+// The split payment exactly as the order screen writes it: the partial cash
+// tender fused to the front of the next press's separator is peeled off and
+// the walk goes on, so cash and card add up to the total.
+TEST(SaleLine, ReadsTheSplitPaymentTheOrderScreenWrites) {
+    const std::string separator = order::itemPart(std::string(20, '-'), "0");
+    const std::string cashier = order::itemPart("!default", "0", true);
+    const std::string lines = separator + cashier + separator;
+    const std::string fields =
+        order::itemPart("Chicken Wrap", "8.99") + order::itemPart("Soda", "1.5") + lines +
+        order::partialTenderPart("Cash", 5) + lines +
+        order::saleRecordTail({"Credit", 6.33, 11.33, 0.84, 0, ""}, order::RecordLength::Full);
+    const std::string line = order::saleRecordLine("11/14/2015", "11142015140509", fields);
+    expectRecord(
+        line, {{"Chicken Wrap=8.99", "Soda=1.5", "--------------------=0", "!default=0",
+                "--------------------=0", "--------------------=0", "!default=0", "--------------------=0"},
+               {{TenderType::Cash, 500}, {TenderType::Credit, 633}}});
+    reports::SaleLine r;
+    reports::readSaleLine(line, r);
+    EXPECT_EQ(r.total.micros, 11330000);
+}
+
+TEST(SaleLine, TellsRecordsThatCannotBeRead) {
+    reports::SaleLine r;
+    EXPECT_EQ(reports::readSaleLine("", r), LineKind::Empty);
+    for (const char* bad :
+         {"    ", "11/14/2015,1,Gyro:6.50#Cash:7.02,7.02", "11/14/2015,1,Gyro#Cash:7,seven,0.5,0.00",
+          "11/14/2015,1,Gyro#Cash:7,7,,0.00", "11/14/2015,1,Gyro#Cash:x,7,0.5,0.00",
+          "11/14/2015,1,Gyro#Cash:,7,0.5,0.00", "11/14/2015,1,Gyro#Cash:5~Credit:abc,7,0.5,0.00"})
+        EXPECT_EQ(reports::readSaleLine(bad, r), LineKind::Malformed) << bad;
+}
+
+} // namespace
