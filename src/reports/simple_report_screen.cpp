@@ -9,6 +9,9 @@ using namespace reports;
 namespace {
 
 constexpr ui::Colour orange = ui::rgb(255, 128, 0);
+// The layouts give the client area; the window adds its frame and title bar.
+constexpr int frameWidth = 120;
+constexpr int frameHeight = 405;
 
 const ui::FormDesign& simpleDesign() {
     auto heading = [](const char* name, const char* caption, ui::Rect r, double pt) {
@@ -18,12 +21,15 @@ const ui::FormDesign& simpleDesign() {
         return ui::button(name, caption, r).font("Arial Narrow", 14.25, true).tab(tab);
     };
     static const ui::FormDesign d{
-        ui::window("Report").size(14280, 10725).back(orange).border(ui::BorderFixedDialog),
+        ui::window("Report")
+            .size(14280 + frameWidth, 10725 + frameHeight)
+            .back(orange)
+            .border(ui::BorderFixedDialog),
         {
             heading("Label1", "Daily Sale", {120, 120, 1695, 495}, 12),
             heading("Label2", "Monthly Sale", {2400, 120, 1935, 495}, 12),
             heading("Label3", "Yearly Sale", {4680, 120, 1575, 495}, 12),
-            ui::label("Label10", "Double click the report to view Refunds", {6360, 360, 3015, 375})
+            ui::label("Label10", "Double click the report to view Refunds", {6360, 240, 3615, 375})
                 .back(orange),
             heading("Label5", "Detailed Report for Selected Date", {10200, 240, 3975, 375}, 14.25),
             ui::label("Label6", "", {120, 10200, 11520, 255}),
