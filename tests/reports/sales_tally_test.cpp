@@ -1,6 +1,7 @@
 // The sums and tables of a report run: every tender piece by its type, card
 // refunds, the online mark per record, one ring per cashier per sale, rows
 // by exact name in first-appearance order, and the texts that come of them.
+#include "reports/day_report.h"
 #include "reports/report_files.h"
 #include "reports/report_texts.h"
 
@@ -138,6 +139,46 @@ TEST(ClosedDays, OnlyRealDatesWrittenExactly) {
     for (const char* bad : {"", "11/14/2015", "1-14-2015", "13-01-2015", "02-29-2015", "11-31-2015",
                             "../../etc/x", "11-14-2015x", "ab-cd-efgh"})
         EXPECT_FALSE(reports::readClosedDay(bad)) << bad;
+}
+
+} // namespace
+
+namespace {
+
+// The daily report window's two views of today's journal: records of other
+// days and lines that cannot be read stay out, and the large window's
+// captions and header differ from the small one's.
+TEST(DayReport, TodaysRecordsInTheDetailedAndTheCompactView) {
+    const std::string journal =
+        "\r\n1/4/2016,1,Tea:2#Cash:2,2,0,0.00\r\n"
+        " 1/5/2016 "
+        ",2,Gyro:5.50#--------------------:0#!Ann:0#--------------------:0#Cash:5.94,5.94,0.44,0.00\r\n"
+        "1/5/2016,3,Gyro:5.50#Walk-in:0#!Ann:0#Online-pay:0#Credit:5.94,5.94,0.44,0.00\r\n"
+        "1/5/2016,4,Gyro:5.50#Cash:5.94,5.94\r\n"
+        "1/5/2016,5,Defect:-5.00#Card:-5.40,-5.40,-0.40,0.00\r\n";
+    reports::ReportFrame f = frame();
+    f.phonenumber = "555-0100";
+    reports::DayReport small = reports::buildDayReport(journal, {2016, 1, 5}, f, false);
+    EXPECT_EQ(small.status.text(), "1 record could not be read and was left out");
+    EXPECT_EQ(
+        small.texts.detailed,
+        "Corner Deli\r\n12 Main St\r\nSpringfield\r\n555-0100\r\nGyro\t2[11]\r\n!Ann\t2[Rings]\r\n"
+        "Online-pay\t1[0]\r\nDefect\t1[-5.00]\r\nCash Sale: \t5.94\r\nCard Sale: \t0.54\r\n\r\n"
+        "Gross Online-pay: \t5.50\r\nOnline-pay Tax: \t0.44\r\nOnline-pay: \t5.94\r\n\r\n"
+        "Gross[-]Online: \t0.54\r\n\r\nTotal Refunds: \t-5.40\r\nGross Sale: \t6\r\nTotal Tax: \t0.48\r\n"
+        "Total W/Tax: \t6.48\r\n\r\nT1\r\nT2\r\nT3\r\nT4T5\r\nT6\r\nT7\r\nT8");
+    EXPECT_EQ(
+        small.texts.compact,
+        "Corner Deli\r\n12 Main St\r\nSpringfield\r\n555-0100\r\nGyro\t2[11.00]\r\n!Ann\t2[Rings]\r\n"
+        "Online-pay\t1[0.00]\r\nDefect\t1[-5.00]\r\n\r\nGross Online-pay: \t5.50\r\nOnline-pay Tax: "
+        "\t0.44\r\n"
+        "Online-pay: \t5.94\r\n\r\nGross[-]Online: \t0.54\r\n\r\nGross Sale: \t6\r\nTotal Tax:  \t0.48\r\n"
+        "Total W/tax: \t6.48\r\n\r\n-Sales by "
+        "User-\r\n!Ann\t[11.88]\r\n\r\nT1\r\nT2\r\nT3\r\nT4T5\r\nT6\r\nT7\r\nT8");
+    reports::DayReport large = reports::buildDayReport(journal, {2016, 1, 5}, f, true);
+    EXPECT_TRUE(large.texts.detailed.starts_with("Corner Deli\r\n12 Main St\r\nSpringfield\r\nGyro\t2[11]"));
+    EXPECT_NE(large.texts.detailed.find("Total Tax:  \t0.48\r\nTotal W/Tax\t6.48\r\n"), std::string::npos);
+    EXPECT_NE(large.texts.compact.find("Gross[-]Online: \t0.54\r\nGross Sale: \t6\r\n"), std::string::npos);
 }
 
 } // namespace
