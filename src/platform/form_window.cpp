@@ -302,6 +302,7 @@ QWidget* FormWindow::create(ui::Control& c, Binding& b) {
         if (c.MultiLine()) {
             auto* edit = new QPlainTextEdit(window_);
             edit->setTabChangesFocus(true);
+            if (!c.state().wordWrap) edit->setLineWrapMode(QPlainTextEdit::NoWrap);
             w = edit;
         } else {
             w = new QLineEdit(window_);

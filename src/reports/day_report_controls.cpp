@@ -62,8 +62,8 @@ void addDayReportControls(std::vector<ui::ControlDesign>& c, bool large) {
         ui::label("Label7", "", pick(l, {3000, 7800, 900, 615}, {3360, 10680, 900, 735})).back(reportOrange));
     c.push_back(ui::label("Label11", "", {240, 11040, 2175, 255}).back(reportOrange));
     const ui::Rect view = pick(l, {3000, 840, 2775, 6855}, {3360, 960, 2775, 9615});
-    c.push_back(ui::textbox("Text15", "", view).multi().readOnly().tab(1));
-    c.push_back(ui::textbox("Text1", "", view).multi().readOnly().hidden().tab(2));
+    c.push_back(ui::textbox("Text15", "", view).multi().readOnly().noWrap().tab(1));
+    c.push_back(ui::textbox("Text1", "", view).multi().readOnly().noWrap().hidden().tab(2));
     c.push_back(
         ui::button("Command5", "All Report", pick(l, {240, 4800, 1095, 735}, {240, 5760, 1095, 735})).tab(3));
     c.push_back(

@@ -158,6 +158,11 @@ struct ControlDesign {
         border = true;
         return *this;
     }
+    // A multi-line text box that scrolls sideways instead of wrapping.
+    ControlDesign& noWrap() {
+        wordWrap = false;
+        return *this;
+    }
     ControlDesign& rows(std::vector<std::string> r) {
         items = std::move(r);
         return *this;
