@@ -9,9 +9,6 @@ using namespace reports;
 namespace {
 
 constexpr ui::Colour orange = ui::rgb(255, 128, 0);
-// The layouts give the client area; the window adds its frame and title bar.
-constexpr int frameWidth = 120;
-constexpr int frameHeight = 405;
 
 // Where each control of the two layouts stands.
 struct Places {
@@ -52,11 +49,9 @@ ui::FormDesign design(const Places& p) {
     // The reports' work lists, never in view.
     for (const char* name : {"lstitemname", "lstitemcount", "lstitemcost", "lstusers", "lsttotusermade"})
         c.push_back(ui::listbox(name, {0, 0, 1000, 1000}).hidden().tab(30));
-    return ui::FormDesign{ui::window("Report")
-                              .size(p.width + frameWidth, p.height + frameHeight)
-                              .back(orange)
-                              .border(ui::BorderFixedDialog),
-                          std::move(c)};
+    return ui::FormDesign{
+        ui::window("Report").client(p.width, p.height).back(orange).border(ui::BorderFixedDialog),
+        std::move(c)};
 }
 
 const ui::FormDesign& smallDesign() {

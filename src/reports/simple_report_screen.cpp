@@ -9,9 +9,6 @@ using namespace reports;
 namespace {
 
 constexpr ui::Colour orange = ui::rgb(255, 128, 0);
-// The layouts give the client area; the window adds its frame and title bar.
-constexpr int frameWidth = 120;
-constexpr int frameHeight = 405;
 
 const ui::FormDesign& simpleDesign() {
     auto heading = [](const char* name, const char* caption, ui::Rect r, double pt) {
@@ -21,10 +18,7 @@ const ui::FormDesign& simpleDesign() {
         return ui::button(name, caption, r).font("Arial Narrow", 14.25, true).tab(tab);
     };
     static const ui::FormDesign d{
-        ui::window("Report")
-            .size(14280 + frameWidth, 10725 + frameHeight)
-            .back(orange)
-            .border(ui::BorderFixedDialog),
+        ui::window("Report").client(14280, 10725).back(orange).border(ui::BorderFixedDialog),
         {
             heading("Label1", "Daily Sale", {120, 120, 1695, 495}, 12),
             heading("Label2", "Monthly Sale", {2400, 120, 1935, 495}, 12),
