@@ -33,7 +33,10 @@ std::string mainCounter(ui::Form* main, const char* label) {
 } // namespace
 
 DailyReportWindow::DailyReportWindow(std::string name, const ui::FormDesign& design, DailyReportRules rules)
-    : ui::Form(std::move(name), design), rules_(rules) {
+    : ui::Form(std::move(name), design), rules_(rules), controls_(*this, !rules.smallWindow) {
+    controls_.bind([this](const std::string& control, ui::Event e, std::function<void()> fn) {
+        handle(control, e, std::move(fn));
+    });
     procedure("dodailyreport_t", [this] { dodailyreport_t(); });
     expose("daytext", daytext_);
     expose("dayclosefailed", dayclosefailed_);
@@ -41,8 +44,10 @@ DailyReportWindow::DailyReportWindow(std::string name, const ui::FormDesign& des
 
 void DailyReportWindow::Form_Load() {
     daytext_.clear();
+    ctl("Label3").setCaption("");
     reported([&] { ctl("Label1").setCaption(""); });
     reported([&] { dodailyreport_t(); });
+    reported([&] { controls_.BuildDayReports(daytext_); });
 }
 
 void DailyReportWindow::report(const std::string& failure) {

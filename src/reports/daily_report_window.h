@@ -5,6 +5,7 @@
 // summary and the copies of today's newest receipts. Each window has its own
 // control table and passes its differences as data.
 #include "day_close/day_close.h"
+#include "reports/day_report_controls.h"
 #include "ui/form.h"
 
 #include <string>
@@ -40,6 +41,8 @@ class DailyReportWindow : public ui::Form {
     template <class F> void reported(F&& statement);
 
     DailyReportRules rules_;
+    // The report views, printing, re-prints, notes and ways on.
+    DayReportControls controls_;
     // The journal as the last close call read it, for the day reports.
     std::string daytext_;
     // Whether the last close that was due left the journal's records in

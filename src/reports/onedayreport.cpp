@@ -1,6 +1,7 @@
 #include "reports/onedayreport.h"
 
 #include "reports/daily_report_design.h"
+#include "reports/day_report_controls.h"
 #include "ui/form_layout.h"
 #include "ui/form_names.h"
 #include "ui/runtime.h"
@@ -25,7 +26,7 @@ const ui::FormDesign& smallDesign() {
                     .font("MS Sans Serif", 8.25, true));
     c.push_back(
         ui::textbox("Text16", "", {240, 6000, 2655, 1935}).multi().back(notesYellow).font("Arial", 9, true));
-    // Receipts 7, 8, 11 and 12 and the status line lie outside the window.
+    // Receipts 7, 8, 11 and 12 lie outside the window.
     addReceiptBoxes(c, {{{5880, 360, 2655, 2055},
                          {8640, 360, 2775, 2055},
                          {5880, 2520, 2655, 1935},
@@ -34,11 +35,13 @@ const ui::FormDesign& smallDesign() {
                          {8640, 4560, 2775, 1935},
                          {12000, 4080, 2775, 3255},
                          {14880, 4080, 2775, 3255},
-                         {5880, 6600, 2655, 1815},
-                         {8640, 6600, 2775, 1815},
+                         {5880, 6600, 2655, 1515},
+                         {8640, 6600, 2775, 1515},
                          {12000, 7440, 2775, 3255},
                          {14880, 7440, 2775, 3255}}});
-    c.push_back(ui::label("Label3", "", {6120, 10920, 9735, 255}));
+    addDayReportControls(c, false);
+    // The status line under the last row of receipts, where it is seen.
+    c.push_back(ui::label("Label3", "", {5880, 8160, 5535, 255}).back(reportOrange));
     static const ui::FormDesign d{
         ui::window("").client(11415, 8475).back(reportOrange).border(ui::BorderFixedSingle), std::move(c)};
     return d;

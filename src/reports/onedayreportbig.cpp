@@ -1,6 +1,7 @@
 #include "reports/onedayreportbig.h"
 
 #include "reports/daily_report_design.h"
+#include "reports/day_report_controls.h"
 #include "ui/form_names.h"
 #include "ui/runtime.h"
 
@@ -35,7 +36,8 @@ const ui::FormDesign& largeDesign() {
                          {9120, 7320, 2775, 3375},
                          {12000, 7440, 2775, 3255},
                          {14880, 7440, 2775, 3255}}});
-    c.push_back(ui::label("Label3", "", {6120, 10920, 9735, 255}).hidden());
+    addDayReportControls(c, true);
+    c.push_back(ui::label("Label3", "", {6240, 10920, 9360, 255}).back(reportOrange));
     static const ui::FormDesign d{
         ui::window("").client(17700, 11475).place(0, 0).back(reportOrange).border(ui::BorderFixedSingle),
         std::move(c)};
