@@ -104,52 +104,56 @@ FiveBoxes dailySalesTexts(const std::string& day, const SalesTally& tally, const
     return b;
 }
 
-FiveBoxes monthlySalesTexts(const std::string& month, const SalesTally& tally, const ReportFrame& frame) {
-    Sums s = Sums(tally).rounded();
-    const std::string head = frame.header() + line("Monthly Report: ", month);
-    const std::vector<ItemRow> rows = markedItemRows(tally);
-    const std::string online = onlineBlock(s) + crlf + grossLessOnline(s);
-    const std::string cash = line("Cash Sale: ", moneyForm(s.cash));
-    const std::string card = line("Card Sale: ", moneyForm(s.card));
-    const std::string refunds = line("Total Refunds: ", moneyForm(s.refunds));
-    const std::string gross = line("Gross Sale: ", plainForm(s.total - s.tax));
-    const std::string total = line("Total Sale: ", moneyForm(s.total));
-    const std::string users =
-        std::string(crlf) + "-Sales by User-" + crlf + cashierRows(tally) + frame.footer();
+namespace {
 
+// The lines the monthly and yearly reports are built from.
+struct PeriodLines {
+    Sums s;
+    std::string head, online, cash, card, refunds, gross, total, users;
+
+    PeriodLines(const char* title, const std::string& period, const SalesTally& tally,
+                const ReportFrame& frame)
+        : s(Sums(tally).rounded()), head(frame.header() + line(title, period)),
+          online(onlineBlock(s) + crlf + grossLessOnline(s)), cash(line("Cash Sale: ", moneyForm(s.cash))),
+          card(line("Card Sale: ", moneyForm(s.card))),
+          refunds(line("Total Refunds: ", moneyForm(s.refunds))),
+          gross(line("Gross Sale: ", plainForm(s.total - s.tax))),
+          total(line("Total Sale: ", moneyForm(s.total))),
+          users(std::string(crlf) + "-Sales by User-" + crlf + cashierRows(tally) + frame.footer()) {}
+
+    std::string tax(const char* label) const { return line(label, moneyForm(s.tax)); }
+    std::string cardAndCash() const { return line("Card/Cash Sale: ", plainForm(s.card + s.cash)); }
+};
+
+} // namespace
+
+FiveBoxes monthlySalesTexts(const std::string& month, const SalesTally& tally, const ReportFrame& frame) {
+    const PeriodLines p("Monthly Report: ", month, tally, frame);
+    const std::vector<ItemRow> rows = markedItemRows(tally);
     FiveBoxes b;
-    b.text1 = head + online + line("T/Sale Tax: ", moneyForm(s.tax)) + cash + card + refunds + gross + total;
-    b.text3 = head + itemRows(rows, false) + online + crlf + line("T/Sale Tax: ", moneyForm(s.tax)) + gross +
-              total + users;
-    b.text5 = head + itemRows(rows, true) + online + crlf + line("T/Sale tax: ", moneyForm(s.tax)) + cash +
-              card + refunds + gross + total + users;
-    b.text2 = head + online + line("T/Sale tax: ", moneyForm(s.tax)) + cash + card + gross + total;
-    b.text4 = head + online + line("T/Sale tax: ", moneyForm(s.tax)) + cash + card +
-              line("Card/Cash Sale: ", plainForm(s.card + s.cash)) + refunds + gross + total;
+    b.text1 = p.head + p.online + p.tax("T/Sale Tax: ") + p.cash + p.card + p.refunds + p.gross + p.total;
+    b.text3 = p.head + itemRows(rows, false) + p.online + crlf + p.tax("T/Sale Tax: ") + p.gross + p.total +
+              p.users;
+    b.text5 = p.head + itemRows(rows, true) + p.online + crlf + p.tax("T/Sale tax: ") + p.cash + p.card +
+              p.refunds + p.gross + p.total + p.users;
+    b.text2 = p.head + p.online + p.tax("T/Sale tax: ") + p.cash + p.card + p.gross + p.total;
+    b.text4 = p.head + p.online + p.tax("T/Sale tax: ") + p.cash + p.card + p.cardAndCash() + p.refunds +
+              p.gross + p.total;
     return b;
 }
 
 FiveBoxes yearlySalesTexts(const std::string& year, const SalesTally& tally, const ReportFrame& frame) {
-    Sums s = Sums(tally).rounded();
-    const std::string head = frame.header() + line("Yearly Report: ", year);
+    const PeriodLines p("Yearly Report: ", year, tally, frame);
     const std::string items = itemRows(markedItemRows(tally), false);
-    const std::string online = onlineBlock(s) + crlf + grossLessOnline(s);
-    const std::string cash = line("Cash Sale: ", moneyForm(s.cash));
-    const std::string card = line("Card Sale: ", moneyForm(s.card));
-    const std::string refunds = line("Total Refunds: ", moneyForm(s.refunds));
-    const std::string gross = line("Gross Sale: ", plainForm(s.total - s.tax));
-    const std::string total = line("Total Sale: ", moneyForm(s.total));
-    const std::string users =
-        std::string(crlf) + "-Sales by User-" + crlf + cashierRows(tally) + frame.footer();
 
     FiveBoxes b;
-    b.text1 = head + line("T/Sale tax:", moneyForm(s.tax)) + cash + card + refunds + gross + total;
-    b.text3 = head + items + online + crlf + line("T/Sale tax: ", moneyForm(s.tax)) + gross + total + users;
-    b.text5 = head + items + online + crlf + line("Sale tax:  ", moneyForm(s.tax)) + cash + card + refunds +
-              gross + total + users;
-    b.text2 = head + online + line("T/Sale tax: ", moneyForm(s.tax)) + cash + card + gross + total;
-    b.text4 = head + online + line("Sale tax:  ", moneyForm(s.tax)) + cash + card +
-              line("Card/Cash Sale: ", plainForm(s.card + s.cash)) + refunds + gross + total;
+    b.text1 = p.head + p.tax("T/Sale tax:") + p.cash + p.card + p.refunds + p.gross + p.total;
+    b.text3 = p.head + items + p.online + crlf + p.tax("T/Sale tax: ") + p.gross + p.total + p.users;
+    b.text5 = p.head + items + p.online + crlf + p.tax("Sale tax:  ") + p.cash + p.card + p.refunds +
+              p.gross + p.total + p.users;
+    b.text2 = p.head + p.online + p.tax("T/Sale tax: ") + p.cash + p.card + p.gross + p.total;
+    b.text4 = p.head + p.online + p.tax("Sale tax:  ") + p.cash + p.card + p.cardAndCash() + p.refunds +
+              p.gross + p.total;
     return b;
 }
 
