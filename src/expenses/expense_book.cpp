@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 namespace expenses {
 
@@ -49,6 +50,15 @@ double added(double sum, double amount) {
 
 std::string addTo(const std::string& sum, double amount) {
     return pos::plainNumber(added(pos::leadingNumber(sum), amount));
+}
+
+// A report statement that fails is passed over; the last failure is told.
+template <class F> void passOver(std::optional<std::string>& failure, F&& statement) {
+    try {
+        statement();
+    } catch (const pos::RuntimeError& e) {
+        failure = e.what();
+    }
 }
 
 } // namespace
@@ -154,14 +164,7 @@ VendorReport vendorReport(const std::string& expenseText, const std::string& ven
     VendorReport r;
     r.sum = "0";
     double total = 0;
-    // Each statement that fails is passed over; the last failure is told.
-    auto statement = [&r](auto&& fn) {
-        try {
-            fn();
-        } catch (const pos::RuntimeError& e) {
-            r.failure = e.what();
-        }
-    };
+    auto statement = [&r](auto&& fn) { passOver(r.failure, fn); };
     r.list = "Expense: \t" + vendor + crlf + crlf;
     for (const std::string& line : pos::splitLines(expenseText)) {
         const std::vector<std::string> fields = pos::split(line, "#");
@@ -185,13 +188,7 @@ PeriodReport periodReport(const std::string& expenseText, Period period, const s
     PeriodReport r;
     r.sums.assign(vendors.size(), "0");
     double total = 0;
-    auto statement = [&r](auto&& fn) {
-        try {
-            fn();
-        } catch (const pos::RuntimeError& e) {
-            r.failure = e.what();
-        }
-    };
+    auto statement = [&r](auto&& fn) { passOver(r.failure, fn); };
     auto keyOf = [period](const std::string& date) {
         const DateKeys keys = dateKeys(date);
         return period == Period::Day ? keys.day : period == Period::Month ? keys.month : keys.year;

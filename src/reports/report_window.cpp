@@ -1,6 +1,7 @@
 #include "reports/report_window.h"
 
 #include "common/errors.h"
+#include "reports/report_files.h"
 #include "ui/form.h"
 #include "ui/form_names.h"
 #include "ui/printer.h"
@@ -58,6 +59,16 @@ void fillList(ui::Control& list, const std::vector<std::string>& rows) {
     list.Clear();
     for (const std::string& row : rows)
         list.AddItem(row);
+}
+
+std::vector<std::string> fillClosedDayLists(ui::Form& screen) {
+    RunStatus status;
+    ClosedDayLists lists = closedDayLists(status);
+    fillList(screen.ctl("List2"), lists.days);
+    fillList(screen.ctl("List3"), lists.months);
+    fillList(screen.ctl("List4"), lists.years);
+    screen.ctl("Label6").setCaption(status.text());
+    return std::move(lists.days);
 }
 
 void fillWorkLists(ui::Form& form, const SalesTally& tally, bool marked) {

@@ -29,6 +29,11 @@ std::string printReportText(const std::string& text);
 // Replaces the rows of a list control.
 void fillList(ui::Control& list, const std::vector<std::string>& rows);
 
+// The load of a sales report screen: the closed days, months and years into
+// `List2`, `List3` and `List4`, what went wrong reading them into `Label6`.
+// Gives the days listed.
+std::vector<std::string> fillClosedDayLists(ui::Form& screen);
+
 // The item and cashier work lists of a report window, filled once at the
 // end of a run; a window without a list leaves it out.
 void fillWorkLists(ui::Form& form, const SalesTally& tally, bool marked);

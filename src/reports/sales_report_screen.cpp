@@ -141,14 +141,8 @@ SalesReportScreen::SalesReportScreen(std::string name, const ui::FormDesign& des
 // Fills the three lists from the closed days and shows the last day's report.
 void SalesReportScreen::Form_Load() {
     centre(*this);
-    RunStatus status;
-    ClosedDayLists lists = closedDayLists(status);
-    fillList(ctl("List2"), lists.days);
-    fillList(ctl("List3"), lists.months);
-    fillList(ctl("List4"), lists.years);
-    ctl("Label6").setCaption(status.text());
-    if (lists.days.empty()) {
-        if (status.text().empty()) ctl("Label6").setCaption("No closed day is listed");
+    if (fillClosedDayLists(*this).empty()) {
+        if (ctl("Label6").Caption().empty()) ctl("Label6").setCaption("No closed day is listed");
         return;
     }
     ctl("List2").setListIndex(ctl("List2").ListCount() - 1);

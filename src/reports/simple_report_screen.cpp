@@ -60,12 +60,7 @@ SimpleReportScreen::SimpleReportScreen() : ui::Form("Form5", simpleDesign()) {
 // Fills the three lists; nothing is selected, so no report runs yet.
 void SimpleReportScreen::Form_Load() {
     centre(*this);
-    RunStatus status;
-    ClosedDayLists lists = closedDayLists(status);
-    fillList(ctl("List2"), lists.days);
-    fillList(ctl("List3"), lists.months);
-    fillList(ctl("List4"), lists.years);
-    ctl("Label6").setCaption(status.text());
+    fillClosedDayLists(*this);
 }
 
 void SimpleReportScreen::show(const ThreeBoxes& boxes, const SalesTally& tally, const std::string& status) {
