@@ -16,28 +16,6 @@ namespace {
 
 constexpr const char* journalFile = "data/mytodaydata.txt";
 
-bool digitsAt(std::string_view text, size_t from, size_t count) {
-    for (size_t i = from; i < from + count; ++i)
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-}
-
-int number(std::string_view text, size_t from, size_t count) {
-    int n = 0;
-    for (size_t i = from; i < from + count; ++i)
-        n = n * 10 + (text[i] - '0');
-    return n;
-}
-
-bool leapYear(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int daysInMonth(int y, int m) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leapYear(y) ? 29 : days[m - 1];
-}
-
 std::string twoDigits(int n) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02d", n);
@@ -56,28 +34,16 @@ std::string slipTime(const pos::DateTime& t) {
 
 } // namespace
 
-std::optional<pos::DateTime> parseClosedDay(std::string_view text) {
-    if (text.size() != 10 || text[2] != '-' || text[5] != '-') return std::nullopt;
-    if (!digitsAt(text, 0, 2) || !digitsAt(text, 3, 2) || !digitsAt(text, 6, 4)) return std::nullopt;
-    pos::DateTime d;
-    d.month = number(text, 0, 2);
-    d.day = number(text, 3, 2);
-    d.year = number(text, 6, 4);
-    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > daysInMonth(d.year, d.month))
-        return std::nullopt;
-    return d;
-}
-
 std::vector<std::string> closedDays(const std::string& listText) {
     std::vector<std::string> days;
     for (const std::string& line : pos::splitLines(listText))
-        if (parseClosedDay(line)) days.push_back(line);
+        if (pos::parseFileDate(line)) days.push_back(line);
     return days;
 }
 
 std::string refundFile(const RefundDay& day) {
     if (day.isToday()) return journalFile;
-    const std::optional<pos::DateTime> d = parseClosedDay(day.listed);
+    const std::optional<pos::DateTime> d = pos::parseFileDate(day.listed);
     // Only listed days reach here; anything else is booked nowhere.
     if (!d) return {};
     return pos::dayFile(*d);
@@ -102,7 +68,7 @@ double refundTotal(const Refund& r) {
 std::string refundRecordLine(const Refund& r, const pos::DateTime& now) {
     std::string date = pos::shortDate(now);
     if (!r.day.isToday())
-        if (std::optional<pos::DateTime> d = parseClosedDay(r.day.listed)) date = slashedDay(*d);
+        if (std::optional<pos::DateTime> d = pos::parseFileDate(r.day.listed)) date = slashedDay(*d);
     const std::string total = pos::plainNumber(refundTotal(r));
     const std::string items = order::saleRecordName(r.reason, false) + ":-" + r.amount +
                               (r.card ? "#Card:" : "#Cash:") + "-" + total;

@@ -27,10 +27,6 @@ struct RefundDay {
 // twice stays twice). Anything else is no day a refund can be booked to.
 std::vector<std::string> closedDays(const std::string& listText);
 
-// The date of a closed day "mm-dd-yyyy", or nothing when the text is not
-// exactly that form of a real date.
-std::optional<pos::DateTime> parseClosedDay(std::string_view text);
-
 // The file a refund to that day is appended to: the journal for today, the
 // day file otherwise (built from the parsed date, never from the raw text).
 std::string refundFile(const RefundDay& day);

@@ -1,5 +1,6 @@
 #include "adjustments/refund_screen.h"
 
+#include "common/data_paths.h"
 #include "common/files.h"
 #include "common/money.h"
 #include "common/strings.h"
@@ -21,8 +22,6 @@ constexpr int screenHeight = 7980;
 constexpr ui::Colour entryYellow = ui::rgb(255, 255, 192);
 constexpr ui::Colour noteGrey = ui::rgb(224, 224, 224);
 constexpr ui::Colour black = 0;
-
-constexpr const char* closedDaysFile = "data/data_dates.txt";
 
 // The reason buttons: button, caption and place.
 struct ReasonButton {
@@ -170,10 +169,10 @@ void RefundScreen::Form_Load() {
 // empty; without a data folder there are no closed days to list.
 void RefundScreen::fillDayList() {
     ui::step([] {
-        if (!pos::fileExists(closedDaysFile)) pos::writeWhole(closedDaysFile, "");
+        if (!pos::fileExists(pos::closedDaysFile)) pos::writeWhole(pos::closedDaysFile, "");
     });
     ui::Control& days = ctl("List1");
-    for (const std::string& day : adjustments::closedDays(pos::readAllOrEmpty(closedDaysFile)))
+    for (const std::string& day : adjustments::closedDays(pos::readAllOrEmpty(pos::closedDaysFile)))
         days.AddItem(day);
 }
 

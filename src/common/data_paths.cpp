@@ -13,10 +13,6 @@ bool isControl(char c) {
     return u < 0x20 || u == 0x7F;
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 bool isSafeNamePart(std::string_view part) {
@@ -36,13 +32,7 @@ std::string dayFile(const DateTime& day) {
 }
 
 std::optional<std::string> dayFile(std::string_view text) {
-    if (text.size() != 10 || text[2] != '-' || text[5] != '-') return std::nullopt;
-    for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (!isDigit(text[i])) return std::nullopt;
-    // The short date reader checks that the day exists.
-    const std::string shortForm = std::string(text.substr(0, 2)) + "/" + std::string(text.substr(3, 2)) +
-                                  "/" + std::string(text.substr(6));
-    std::optional<DateTime> day = parseShortDate(shortForm);
+    std::optional<DateTime> day = parseFileDate(text);
     if (!day) return std::nullopt;
     return dayFile(*day);
 }

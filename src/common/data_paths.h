@@ -31,6 +31,9 @@ bool isSafeNamePart(std::string_view part);
 // The extension is the program's own (".txt"), never data.
 std::optional<std::string> dataFile(std::string_view part, std::string_view extension = ".txt");
 
+// The list of closed days, one "mm-dd-yyyy" a line.
+inline constexpr const char* closedDaysFile = "data/data_dates.txt";
+
 // The file of a closed day, "data/mm-dd-yyyy.txt".
 std::string dayFile(const DateTime& day);
 // The same from the text of a day as the list of closed days holds it: it

@@ -68,11 +68,17 @@ std::string clockTime(const DateTime& t) {
     return num(hour12(t.hour)) + " " + num(t.minute, 2) + " " + meridiem(t.hour);
 }
 
-std::optional<DateTime> parseShortDate(std::string_view text) {
+namespace {
+
+// Month, day and four-digit year joined by `separator`, month and day of
+// `minDigits` to two digits; a day that does not exist gives nothing.
+std::optional<DateTime> parseDate(std::string_view text, char separator, size_t minDigits) {
     size_t pos = 0;
     int month = 0, day = 0, year = 0;
-    if (!readNumber(text, pos, 1, 2, month) || pos >= text.size() || text[pos++] != '/') return std::nullopt;
-    if (!readNumber(text, pos, 1, 2, day) || pos >= text.size() || text[pos++] != '/') return std::nullopt;
+    if (!readNumber(text, pos, minDigits, 2, month) || pos >= text.size() || text[pos++] != separator)
+        return std::nullopt;
+    if (!readNumber(text, pos, minDigits, 2, day) || pos >= text.size() || text[pos++] != separator)
+        return std::nullopt;
     if (!readNumber(text, pos, 4, 4, year) || pos != text.size()) return std::nullopt;
     if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return std::nullopt;
     DateTime t;
@@ -80,6 +86,18 @@ std::optional<DateTime> parseShortDate(std::string_view text) {
     t.month = month;
     t.day = day;
     return t;
+}
+
+} // namespace
+
+std::optional<DateTime> parseShortDate(std::string_view text) {
+    return parseDate(text, '/', 1);
+}
+
+std::optional<DateTime> parseFileDate(std::string_view text) {
+    std::optional<DateTime> day = parseDate(text, '-', 2);
+    if (day && day->year < 1) return std::nullopt;
+    return day;
 }
 
 } // namespace pos

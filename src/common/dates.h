@@ -31,5 +31,9 @@ std::string clockTime(const DateTime& t);
 // digits). Gives nothing for any other text or a day that does not exist.
 // The time of the result is midnight.
 std::optional<DateTime> parseShortDate(std::string_view text);
+// Reads a day-file date exactly as fileDate writes it, "mm-dd-yyyy" (two
+// digits, two digits, four), of a day that exists in a year from 1 on.
+// Gives nothing for any other text: only such a date names a day file.
+std::optional<DateTime> parseFileDate(std::string_view text);
 
 } // namespace pos

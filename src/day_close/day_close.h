@@ -18,6 +18,7 @@
 // their day files, the journal is replaced atomically, and a close that finds
 // the start of its journal already at the end of a day file (an earlier close
 // that stopped before emptying the journal) appends only what is not there.
+#include "common/data_paths.h"
 #include "common/datetime.h"
 
 #include <array>
@@ -30,7 +31,7 @@
 namespace day_close {
 
 inline constexpr const char* journalFile = "data/mytodaydata.txt";
-inline constexpr const char* datesFile = "data/data_dates.txt";
+inline constexpr const char* datesFile = pos::closedDaysFile;
 inline constexpr int firstEmptiedSlot = 1;
 inline constexpr int lastEmptiedSlot = 137;
 inline constexpr int receiptBoxes = 12;

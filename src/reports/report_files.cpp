@@ -1,5 +1,6 @@
 #include "reports/report_files.h"
 
+#include "common/data_paths.h"
 #include "common/dates.h"
 #include "common/errors.h"
 #include "common/files.h"
@@ -10,28 +11,6 @@
 namespace reports {
 
 namespace {
-
-bool digits(std::string_view s) {
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return !s.empty();
-}
-
-int number(std::string_view s) {
-    int n = 0;
-    for (char c : s)
-        n = n * 10 + (c - '0');
-    return n;
-}
-
-bool leapYear(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int daysInMonth(int y, int m) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leapYear(y) ? 29 : days[m - 1];
-}
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -56,25 +35,15 @@ std::string fourDigits(int n) {
 } // namespace
 
 std::optional<pos::DateTime> readClosedDay(std::string_view line) {
-    line = trimmed(line);
-    if (line.size() != 10 || line[2] != '-' || line[5] != '-') return std::nullopt;
-    std::string_view m = line.substr(0, 2), d = line.substr(3, 2), y = line.substr(6, 4);
-    if (!digits(m) || !digits(d) || !digits(y)) return std::nullopt;
-    pos::DateTime t;
-    t.year = number(y);
-    t.month = number(m);
-    t.day = number(d);
-    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month))
-        return std::nullopt;
-    return t;
+    return pos::parseFileDate(trimmed(line));
 }
 
 std::string dayText(const pos::DateTime& day) {
-    return twoDigits(day.month) + "-" + twoDigits(day.day) + "-" + fourDigits(day.year);
+    return pos::fileDate(day);
 }
 
 std::string dayFileName(const pos::DateTime& day) {
-    return "data/" + dayText(day) + ".txt";
+    return pos::dayFile(day);
 }
 
 std::string monthText(const pos::DateTime& day) {

@@ -4,6 +4,7 @@
 // the open day's journal (data\mytodaydata.txt). The reports only read: a
 // missing file counts as empty and nothing is created. A file that is there
 // but cannot be read also counts as empty, and is named in the run's status.
+#include "common/data_paths.h"
 #include "common/datetime.h"
 #include "reports/sales_tally.h"
 
@@ -14,7 +15,7 @@
 
 namespace reports {
 
-inline constexpr const char* closedDaysFile = "data/data_dates.txt";
+using pos::closedDaysFile;
 inline constexpr const char* journalFile = "data/mytodaydata.txt";
 
 // A closed day as the list writes it: exactly "mm-dd-yyyy" and a real

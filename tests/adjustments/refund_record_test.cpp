@@ -2,6 +2,7 @@
 // can be booked to.
 #include "adjustments/reasons.h"
 #include "adjustments/refund_record.h"
+#include "common/dates.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(ClosedDays, OnlyRealDatesInTheExactForm) {
                              "..\\..\\etc\r\n01-05-2016 \r\n12-31-2015\r\n01-05-2016\r\n";
     EXPECT_EQ(adjustments::closedDays(list),
               (std::vector<std::string>{"01-05-2016", "02-29-2016", "12-31-2015", "01-05-2016"}));
-    EXPECT_FALSE(adjustments::parseClosedDay("02-29-2015"));
+    EXPECT_FALSE(pos::parseFileDate("02-29-2015"));
     EXPECT_EQ(adjustments::refundFile(RefundDay{"02-29-2016"}), "data/02-29-2016.txt");
     EXPECT_EQ(adjustments::refundFile(RefundDay{}), "data/mytodaydata.txt");
 }
