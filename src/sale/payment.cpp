@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/money.h"
 #include "common/numbers.h"
+#include "common/open_order_files.h"
 #include "common/shared_state.h"
 #include "common/strings.h"
 #include "sale/order_text.h"
@@ -18,7 +19,7 @@ namespace order {
 
 namespace {
 
-const char* const journalPath = "\\data\\mytodaydata.txt";
+const char* const journalPath = pos::journalFile;
 const char* const notSavedMessage = "The sale could not be saved. Please try again.";
 
 // Amounts are compared in whole cents, as the cashier reads them.
