@@ -269,19 +269,65 @@ std::vector<std::string> readLines(const FileRef& file) {
     return splitReaderLines(readAll(file));
 }
 
+namespace {
+
+// What must come before a new record so that it starts a line of its own:
+// nothing in an empty file or after CR LF, LF after a lone CR (only the LF
+// of the last record was lost), CR LF after anything else (the last record
+// was cut short by a power cut or edited by hand).
+std::string_view breakBeforeAppend(int fd, off_t size) {
+    if (size == 0) return {};
+    char tail[2] = {0, 0};
+    const off_t from = size >= 2 ? size - 2 : 0;
+    const size_t want = size_t(size - from);
+    ssize_t n;
+    do
+        n = ::pread(fd, tail, want, from);
+    while (n < 0 && errno == EINTR);
+    if (n != ssize_t(want)) fileError(n < 0 ? errno : EIO);
+    const char last = tail[want - 1];
+    if (last == '\r') return "\n";
+    if (last == '\n' && want == 2 && tail[0] == '\r') return {};
+    return "\r\n";
+}
+
+// Undoes an append that failed part way, so that a failure the user is told
+// of leaves no fragment behind and a retry does not record twice. A file the
+// append created goes away again.
+void takeBackAppend(int fd, off_t oldSize, bool existed, const fs::path& path) {
+    if (!existed) {
+        if (::unlink(path.c_str()) == 0) afterOperation(FileOperation::Remove, path);
+        return;
+    }
+    if (::ftruncate(fd, oldSize) != 0) return;
+    afterOperation(FileOperation::Truncate, path);
+    ::fsync(fd);
+}
+
+} // namespace
+
 void appendLine(const FileRef& file, std::string_view line) {
     const fs::path& path = file.path();
     checkWritable(path);
     bool existed = fileExists(file);
-    Fd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    // Read access too: the end of the file is looked at before appending.
+    Fd fd(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
     if (fd.get() < 0) writeError(path, errno);
-    std::string data(line);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) fileError(errno);
+    std::string data(breakBeforeAppend(fd.get(), st.st_size));
+    data += line;
     data += "\r\n";
-    if (int err = writeAllBytes(fd.get(), data)) fileError(err);
-    done(FileOperation::Write, path);
-    if (::fsync(fd.get()) != 0) fileError(errno);
-    done(FileOperation::Flush, path);
-    if (int err = fd.close()) fileError(err);
+    int err = writeAllBytes(fd.get(), data);
+    if (!err) err = afterOperation(FileOperation::Write, path);
+    if (!err && ::fsync(fd.get()) != 0) err = errno;
+    if (!err) err = afterOperation(FileOperation::Flush, path);
+    if (err) {
+        takeBackAppend(fd.get(), st.st_size, existed, path);
+        fileError(err);
+    }
+    // The record is on the disk now; closing cannot lose it.
+    fd.close();
     if (!existed) syncFolder(path.parent_path());
 }
 

@@ -69,8 +69,10 @@ std::vector<std::string> splitReaderLines(const std::string& text);
 std::vector<std::string> readLines(const FileRef& file);
 
 // Appends line and CR LF in one write, creating the file when it is
-// missing, and flushes it to the disk before returning. Throws RuntimeError
-// when the write fails.
+// missing, and flushes it to the disk before returning. When the file's last
+// line lost its line end (a power cut mid-write, a hand edit) the line end
+// is put first, so the new record is never joined onto that line. Throws
+// RuntimeError when the write fails, and then leaves the file as it was.
 void appendLine(const FileRef& file, std::string_view line);
 
 // Replaces the whole file with text (no line break is added): the text goes

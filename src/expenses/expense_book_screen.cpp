@@ -69,15 +69,6 @@ void selectRow(ui::Control& list, const std::string& value) {
         }
 }
 
-// Appends a record as its own line, in one write, creating the file when it
-// is missing. A file whose last line lost its line break (edited by hand)
-// gets one first, so the new record is not joined to that line.
-void appendRecord(const char* file, const std::string& record) {
-    const std::string before = pos::readAllOrEmpty(file);
-    const bool joined = !before.empty() && !before.ends_with(crlf);
-    pos::appendLine(file, joined ? crlf + record : record);
-}
-
 void fill(ui::Control& list, const std::vector<std::string>& rows) {
     for (const std::string& row : rows)
         list.AddItem(row);
@@ -246,7 +237,7 @@ void ExpenseBookScreen::Command3_Click() {
         }
     const std::string record = vendorRecord(name, ctl("Text4").Text());
     try {
-        appendRecord(vendorFile, record);
+        pos::appendLine(vendorFile, record);
     } catch (const pos::RuntimeError& e) {
         ui::MsgBox(std::string("The vender could not be saved: ") + e.what());
         return;
@@ -299,7 +290,7 @@ void ExpenseBookScreen::Command6_Click() {
     }
     const std::string stamp = pos::orderNumber(ui::rt().clock().now());
     try {
-        appendRecord(expenseFile, expenseRecord(date, stamp, oneField(vendor), amount));
+        pos::appendLine(expenseFile, expenseRecord(date, stamp, oneField(vendor), amount));
     } catch (const pos::RuntimeError& e) {
         ui::MsgBox(std::string("The expense could not be saved: ") + e.what());
         return;

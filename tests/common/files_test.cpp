@@ -58,6 +58,47 @@ TEST_F(FilesTest, AppendLineCreatesThenAppendsBytesAsTheyAre) {
     EXPECT_EQ(pos::readAll("data.txt"), "caf\xe9,1\r\n\r\nlast\r\n");
 }
 
+// A record appended after a last line that lost its line end starts a line
+// of its own; the cut line stays as it was for the readers to judge.
+TEST_F(FilesTest, AppendLineNeverJoinsOntoALastLineWithoutItsLineEnd) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"", "new\r\n"},
+        {"a\r\n", "a\r\nnew\r\n"},
+        {"a\r\nb,1.0", "a\r\nb,1.0\r\nnew\r\n"},
+        {"a\r\nb\r", "a\r\nb\r\nnew\r\n"},
+        {"a\n", "a\n\r\nnew\r\n"},
+        {"x", "x\r\nnew\r\n"},
+        {"\r", "\r\nnew\r\n"},
+    };
+    for (const auto& c : cases) {
+        pos::writeWhole("j.txt", c.before);
+        pos::appendLine("j.txt", "new");
+        EXPECT_EQ(pos::readAll("j.txt"), c.after) << c.before;
+    }
+}
+
+// A step that fails after the bytes went out (here the flush, failed by the
+// test hook) takes the record back: the user is told it was not recorded, so
+// it must not be there to be recorded twice at the retry.
+TEST_F(FilesTest, AFailedAppendLeavesTheFileAsItWas) {
+    pos::appendLine("j.txt", "first");
+    for (pos::FileOperation failing : {pos::FileOperation::Write, pos::FileOperation::Flush}) {
+        pos::setFileOperationHook([failing](long, pos::FileOperation op, const fs::path&) {
+            if (op == failing) throw pos::RuntimeError("Disk full");
+        });
+        EXPECT_THROW(pos::appendLine("j.txt", "second"), pos::RuntimeError);
+        EXPECT_THROW(pos::appendLine("new.txt", "second"), pos::RuntimeError);
+        pos::setFileOperationHook({});
+        EXPECT_EQ(pos::readAll("j.txt"), "first\r\n");
+        EXPECT_FALSE(pos::fileExists("new.txt"));
+    }
+    pos::appendLine("j.txt", "second");
+    EXPECT_EQ(pos::readAll("j.txt"), "first\r\nsecond\r\n");
+}
+
 TEST_F(FilesTest, WritingIntoAMissingFolderFailsWithPathNotFound) {
     EXPECT_EQ(message([] { pos::appendLine("data/x.txt", "a"); }), "Path not found");
     EXPECT_EQ(message([] { pos::writeWhole("data/x.txt", "a"); }), "Path not found");
