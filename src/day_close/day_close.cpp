@@ -96,6 +96,24 @@ bool listed(const std::vector<std::string>& listedDates, const std::string& date
     return std::find(listedDates.begin(), listedDates.end(), date) != listedDates.end();
 }
 
+// Dates of the day files in the data folder that the list of closed days
+// lacks: a close whose listing failed left its day file unlisted, and the
+// next close lists it.
+std::vector<std::string> unlistedDayFiles(const std::vector<std::string>& listedDates) {
+    std::vector<std::string> dates, names;
+    try {
+        names = pos::listFolder("data");
+    } catch (const pos::RuntimeError&) {
+        return dates; // a later close looks again
+    }
+    for (const std::string& name : names) {
+        if (!name.ends_with(".txt")) continue;
+        const std::string date = name.substr(0, name.size() - 4);
+        if (pos::parseFileDate(date) && !listed(listedDates, date)) dates.push_back(date);
+    }
+    return dates;
+}
+
 // --- Receipt copies ----------------------------------------------------------
 
 std::string copyLine(const std::string& left, const std::string& right) {
@@ -218,7 +236,12 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders) {
     }
 
     // The list of closed days only indexes the day files: when it cannot be
-    // written the records are safe all the same, and the close goes on.
+    // written the records are safe all the same, and the close goes on; the
+    // next close lists what this one could not.
+    for (const std::string& date : unlistedDayFiles(listedDates))
+        if (!listed(toList, date)) toList.push_back(date);
+    std::stable_sort(toList.begin(), toList.end(),
+                     [](const std::string& a, const std::string& b) { return dateKey(a) < dateKey(b); });
     if (!toList.empty()) {
         try {
             appendBlock(datesFile, pos::join(toList, crlf) + crlf);

@@ -191,14 +191,14 @@ const Writer writers[] = {
     {"day close: the list of closed days", "data/data_dates.txt", true,
      settingsFiles({{"data/mytodaydata.txt", daySale}, {"data/data_dates.txt", "11-13-2015\r\n"}}),
      beforeMidnight, tick, "Day close: could not list the date",
-     // The failed day stays unlisted; the next day's close lists its own.
+     // The next day's close lists the day that could not be listed, then its own.
      [](auto& env) {
          pos::writeWhole("data/mytodaydata.txt",
                          "11/15/2015,11152015090000,Tea:2.00#Cash:2.16,2.16,0.16,0.00\r\n");
          env.clock.set(pos::DateTime{2015, 11, 15, 23, 59, 58});
          tick(env);
      },
-     "11-15-2015"},
+     "11-13-2015\r\n11-14-2015\r\n11-15-2015\r\n"},
     {"day close: the journal emptied", "data/mytodaydata.txt", false,
      settingsFiles({{"data/mytodaydata.txt", daySale}}), beforeMidnight, tick,
      "Day close failed: could not empty", nullptr, "\r\n", "onedayreport.Label3"},
