@@ -79,12 +79,21 @@ void openBook() {
 // The compact screen at two seconds to midnight of 11/14/2015: its clock
 // timer closes the day of the journal's records within six seconds.
 const std::string daySale = "11/14/2015,11142015090000,Gyro:6.55#Cash:7.07,7.07,0.52,0.00\r\n";
+const std::string parkedSale = "11/14/2015,11142015093000,Tea:2.00#Cash:2.16,2.16,0.16,0.00\r\n";
 void beforeMidnight(fakes::Headless& env) {
     env.clock.set(pos::DateTime{2015, 11, 14, 23, 59, 58});
     show("main2");
 }
 void tick(fakes::Headless& env) {
     env.wait(6000);
+}
+
+// The next day's close, with a sale of that day in the journal.
+void nextDaysClose(fakes::Headless& env) {
+    pos::writeWhole("data/mytodaydata.txt",
+                    "11/15/2015,11152015090000,Tea:2.00#Cash:2.16,2.16,0.16,0.00\r\n");
+    env.clock.set(pos::DateTime{2015, 11, 15, 23, 59, 58});
+    tick(env);
 }
 
 void clockIn(const std::string& id) {
@@ -192,16 +201,22 @@ const Writer writers[] = {
      settingsFiles({{"data/mytodaydata.txt", daySale}, {"data/data_dates.txt", "11-13-2015\r\n"}}),
      beforeMidnight, tick, "Day close: could not list the date",
      // The next day's close lists the day that could not be listed, then its own.
-     [](auto& env) {
-         pos::writeWhole("data/mytodaydata.txt",
-                         "11/15/2015,11152015090000,Tea:2.00#Cash:2.16,2.16,0.16,0.00\r\n");
-         env.clock.set(pos::DateTime{2015, 11, 15, 23, 59, 58});
-         tick(env);
-     },
-     "11-13-2015\r\n11-14-2015\r\n11-15-2015\r\n"},
+     nextDaysClose, "11-13-2015\r\n11-14-2015\r\n11-15-2015\r\n"},
     {"day close: the journal emptied", "data/mytodaydata.txt", false,
      settingsFiles({{"data/mytodaydata.txt", daySale}}), beforeMidnight, tick,
      "Day close failed: could not empty", nullptr, "\r\n", "onedayreport.Label3"},
+    {"day close: a parked table emptied", "data/opentablefile3.txt", false,
+     settingsFiles({{"data/mytodaydata.txt", daySale}, {"data/opentablefile3.txt", parkedSale}}),
+     beforeMidnight, tick, "Day close: could not empty data\\opentablefile3.txt", nextDaysClose, "\r\n",
+     "onedayreport.Label3"},
+    {"the daily report's notes", "data/outofstock.txt", false,
+     settingsFiles({{"data/mytodaydata.txt", daySale}, {"data/outofstock.txt", "Milk\r\n"}}),
+     [](auto&) {
+         show("mainform");
+         click("mainform", "Command1");
+         setText("onedayreportbig", "Text16", "Milk\r\nEggs");
+     },
+     [](auto&) { click("onedayreportbig", "Command2"); }, "The notes were not saved", nullptr, "Eggs"},
     {"settings save", "allsetting.txt", false, editorFiles,
      [](auto&) {
          show("mainform");
