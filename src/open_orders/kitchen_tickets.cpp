@@ -1,5 +1,6 @@
 #include "open_orders/kitchen_tickets.h"
 
+#include "common/data_paths.h"
 #include "common/errors.h"
 #include "common/open_order_files.h"
 #include "common/strings.h"
@@ -24,15 +25,22 @@ std::vector<std::string> split(const std::string& text, char separator) {
 
 } // namespace
 
-std::filesystem::path folderFile(const std::string& folder, const std::string& name) {
-    // The name goes inside the folder even when the folder was typed without
-    // its closing separator ("/mnt/main/data" must not read
-    // "/mnt/main/datamytodaydata.txt").
-    const bool closed = folder.empty() || folder.back() == '/' || folder.back() == '\\';
-    std::string text = folder + (closed ? "" : "/") + name;
-    std::replace(text.begin(), text.end(), '\\', '/');
-    std::filesystem::path path(text);
-    return path.is_absolute() ? path : pos::programFolder() / path;
+std::optional<std::filesystem::path> folderFile(const std::string& folder, const std::string& name) {
+    // The folder is checked part by part as the shared folder is, so the
+    // name goes inside it even when it was typed without its closing
+    // separator ("/mnt/main/data" must not read
+    // "/mnt/main/datamytodaydata.txt"). A relative folder is checked the
+    // same way, as if it hung from the root, and then put in the program
+    // folder.
+    const bool relative = folder.empty() || (folder.front() != '/' && folder.front() != '\\');
+    const std::optional<std::filesystem::path> checked = pos::sharedFolder(relative ? "/" + folder : folder);
+    if (!checked) return std::nullopt;
+    std::filesystem::path place = *checked;
+    if (relative) {
+        place = pos::programFolder();
+        if (!checked->relative_path().empty()) place /= checked->relative_path();
+    }
+    return pos::sharedFile(place, name);
 }
 
 std::vector<std::string> completeLines(const std::string& text) {
@@ -47,18 +55,22 @@ void TicketSource::setFolder(const std::string& folder) {
     if (folder == folder_ && !fresh_) return;
     folder_ = folder;
     fresh_ = true;
+    named_ = true;
     // The names are made once per folder, not at every tick.
     for (size_t f = 0; f < files_.size(); ++f)
-        files_[f].path = folderFile(folder_, f == 0 ? journalName : pos::openOrderFileName(int(f) - 1));
+        files_[f].path = folderFile(folder_, f == 0 ? journalName : pos::openOrderFileName(int(f) - 1))
+                             .value_or(std::filesystem::path());
 }
 
 bool TicketSource::poll() {
     bool changed = fresh_;
-    if (fresh_ && files_[0].path.empty()) setFolder(folder_);
-    folderFound_ = pos::folderExists(files_[0].path.parent_path());
+    if (!named_) setFolder(folder_);
+    // A refused folder names no file: it is a folder not found.
+    const bool refused = files_[0].path.empty();
+    folderFound_ = !refused && pos::folderExists(files_[0].path.parent_path());
     for (FileState& file : files_) {
         const std::filesystem::path& path = file.path;
-        const pos::FileStamp stamp = pos::fileStamp(path);
+        const pos::FileStamp stamp = path.empty() ? pos::FileStamp{} : pos::fileStamp(path);
         if (stamp == file.stamp && !fresh_) continue;
         file.stamp = stamp;
         std::vector<std::string> lines;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@ inline constexpr int ticketLists = 45;
 
 // The full path of a file of the folder: the folder text (a prefix ending in
 // a separator, "\" read as "/") followed by the name; a relative folder, an
-// empty one included, lies in the program folder.
-std::filesystem::path folderFile(const std::string& folder, const std::string& name);
+// empty one included, lies in the program folder. Nothing for a folder text
+// that could lead anywhere else ("." or ".." parts, control characters): the
+// display then finds no folder.
+std::optional<std::filesystem::path> folderFile(const std::string& folder, const std::string& name);
 
 class TicketSource {
   public:
@@ -41,7 +44,7 @@ class TicketSource {
 
   private:
     struct FileState {
-        std::filesystem::path path;
+        std::filesystem::path path; // empty when the folder is refused
         pos::FileStamp stamp;
         std::vector<std::string> lines; // complete, non-empty, file order
     };
@@ -49,6 +52,7 @@ class TicketSource {
 
     std::string folder_;
     bool fresh_ = true;
+    bool named_ = false; // the file names are made
     bool folderFound_ = false;
     // [0] the journal, [1 + n] open-order file n.
     std::array<FileState, 1 + 138> files_{};

@@ -119,4 +119,51 @@ TEST(KitchenFolderFile, TheFolderTextIsAPrefixAndARelativeOneLiesInTheProgramFol
     EXPECT_EQ(kitchen::folderFile("data\\", "mytodaydata.txt"), fs::path("/opt/pos/data/mytodaydata.txt"));
 }
 
+// Whatever the folder text, the display reads only inside the folder it
+// names: records planted in the folders around it never show.
+TEST_F(KitchenFolder, AHostileFolderTextReadsNothingOutsideTheFolderItNames) {
+    const fs::path named = folder / "shared" / "data";
+    fs::create_directories(named);
+    fs::create_directories(folder / "pos" / "data");
+    pos::setProgramFolder(folder / "pos");
+    for (const fs::path& around : {folder, folder / "shared", folder / "pos", folder / "pos" / "data"})
+        for (const char* name : {"mytodaydata.txt", "opentablefile0.txt"})
+            std::ofstream(around / name, std::ios::binary) << "11/14/2015,planted,x\r\n";
+    std::ofstream(named / "mytodaydata.txt", std::ios::binary) << "11/14/2015,real,x\r\n";
+
+    const std::string base = named.string();
+    struct Case {
+        std::string text;
+        bool reads; // the named folder's records show
+    } cases[] = {
+        {base + "/", true},
+        {base, true},
+        {base + "\\", true},
+        {base + "//", true},
+        {base + "/../", false},
+        {base + "/../../pos/data/", false},
+        {base + "/./", false},
+        {base + "/..", false},
+        {"..", false},
+        {"../shared/data/", false},
+        {"data/../../", false},
+        {"..\\..\\shared\\data\\", false},
+        {base + "/\r", false},
+        {base + std::string("/\0/", 3), false},
+        {base + "/" + std::string(5000, 'a') + "/", false},
+        {base + "/mytodaydata.txt", false},
+        {"\\\\server\\share\\", false},
+    };
+    for (const Case& c : cases) {
+        kitchen::TicketSource reader;
+        reader.setFolder(c.text);
+        reader.poll();
+        for (const std::string& line : reader.lines())
+            EXPECT_EQ(line.find("planted"), std::string::npos) << testing::PrintToString(c.text);
+        EXPECT_EQ(reader.lines() == std::vector<std::string>{"11/14/2015,real,x"}, c.reads)
+            << testing::PrintToString(c.text);
+        EXPECT_EQ(reader.folderFound(), c.reads) << testing::PrintToString(c.text);
+    }
+}
+
 } // namespace
