@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/files.h"
 #include "ui/form_layout.h"
+#include "ui/msgbox.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
 
@@ -264,10 +265,16 @@ KitchenFolderDialog::KitchenFolderDialog() : ui::Form("frmgetkichenfile", folder
 }
 
 // The folder is kept as typed; the display reads from it at its next tick.
-// A save that fails leaves the dialog open.
+// A save that fails says so and leaves the dialog open, the display on the
+// folder it had and the file as it was, so Save can simply be pressed again.
 void KitchenFolderDialog::Command1_Click() {
     const std::string folder = ctl("Text1").Text();
-    if (!ui::step([&] { pos::writeWhole(KitchenDisplay::folderFile, folder + "\r\n"); })) return;
+    try {
+        pos::writeWhole(KitchenDisplay::folderFile, folder + "\r\n");
+    } catch (const pos::RuntimeError& e) {
+        ui::MsgBox(std::string(notSavedMessage) + e.what());
+        return;
+    }
     frmkichendiplay().ctl("Text1").setText(folder);
     Unload();
 }

@@ -63,6 +63,9 @@ class KitchenFolderDialog : public ui::Form {
   public:
     KitchenFolderDialog();
 
+    // Followed by the reason the write failed.
+    static constexpr const char* notSavedMessage = "The kitchen folder could not be saved: ";
+
   private:
     void Command1_Click(); // "Save"
 };

@@ -292,6 +292,19 @@ const Writer writers[] = {
          clockIn("56");
      },
      "56#Cy#loggin#"},
+    {"kitchen folder",
+     "kichen_display.txt",
+     false,
+     {{"kichen_display.txt", "/mnt/old/\r\n"}},
+     [](auto&) {
+         show("frmkichendiplay");
+         click("frmkichendiplay", "Command2");
+         setText("frmgetkichenfile", "Text1", "/mnt/main/data/");
+     },
+     [](auto&) { click("frmgetkichenfile", "Command1"); },
+     "The kitchen folder could not be saved",
+     nullptr,
+     "/mnt/main/data/"},
 };
 
 class EveryWriter : public testing::TestWithParam<Writer> {
