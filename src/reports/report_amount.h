@@ -10,17 +10,30 @@
 
 namespace reports {
 
+// The largest sum held, nine trillion: a file of absurd amounts (ten
+// records near a trillion each) stops there instead of running past the
+// end of the number and wrapping round to a figure of the other sign.
+inline constexpr int64_t largestSum = 9000000000000000000LL;
+
 struct Amount {
     int64_t micros = 0;
 
-    friend Amount operator+(Amount a, Amount b) { return {a.micros + b.micros}; }
-    friend Amount operator-(Amount a, Amount b) { return {a.micros - b.micros}; }
-    Amount& operator+=(Amount b) {
-        micros += b.micros;
-        return *this;
+    friend Amount operator+(Amount a, Amount b) {
+        int64_t s;
+        if (__builtin_add_overflow(a.micros, b.micros, &s)) s = a.micros < 0 ? -largestSum : largestSum;
+        return {held(s)};
     }
+    friend Amount operator-(Amount a, Amount b) {
+        int64_t s;
+        if (__builtin_sub_overflow(a.micros, b.micros, &s)) s = a.micros < 0 ? -largestSum : largestSum;
+        return {held(s)};
+    }
+    Amount& operator+=(Amount b) { return *this = *this + b; }
     friend auto operator<=>(Amount, Amount) = default;
     bool negative() const { return micros < 0; }
+
+  private:
+    static int64_t held(int64_t s) { return s > largestSum ? largestSum : s < -largestSum ? -largestSum : s; }
 };
 
 // The strict reading: the whole text is a decimal number, blanks around it

@@ -59,6 +59,22 @@ TEST(SalesTally, CashAndCardAddUpToTheSalesLessRefunds) {
     EXPECT_EQ(t.malformed, 1);
 }
 
+// Ten records near a trillion each run past the end of the number: the
+// sums stop at the largest one, keeping their sign.
+TEST(SalesTally, AbsurdAmountsStopAtTheLargestSumInsteadOfWrappingRound) {
+    const std::string big = "999999999999";
+    for (const std::string sign : {"", "-"}) {
+        const std::vector<std::string> lines(12, "11/13/2015,1,A:" + sign + big + "#Cash:" + sign + big +
+                                                     "," + sign + big + "," + sign + big);
+        SalesTally t = tallyOf(lines);
+        const int64_t largest = sign.empty() ? reports::largestSum : -reports::largestSum;
+        for (reports::Amount sum : {t.totalsale, t.totaltax, t.cashsale, t.items().at(0).cost})
+            EXPECT_EQ(sum.micros, largest) << sign;
+        EXPECT_EQ((t.totalsale + t.totalsale).micros, largest);
+        EXPECT_EQ((t.totalsale - t.totalsale).micros, 0);
+    }
+}
+
 TEST(SalesTally, OneRingAndOneTotalPerCashierPerSale) {
     SalesTally t = tallyOf(day);
     ASSERT_EQ(t.cashiers().size(), 2u);
