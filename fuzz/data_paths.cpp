@@ -6,6 +6,7 @@
 #include "common/data_paths.h"
 #include "common/files.h"
 #include "common/staff_names.h"
+#include "open_orders/kitchen_tickets.h"
 
 #include <cstring>
 #include <filesystem>
@@ -44,6 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (part == "..") fuzz::fail("a shared folder going up", value);
         if (std::optional<fs::path> file = pos::sharedFile(*folder, parts[1]))
             if (file->parent_path() != *folder) fuzz::fail("a file outside the shared folder", parts[1]);
+    }
+
+    // The kitchen display's folder as typed: a journal directly in a plain
+    // folder, and one inside the program folder when the text is relative.
+    if (std::optional<fs::path> journal = kitchen::folderFile(value, "mytodaydata.txt")) {
+        if (!journal->is_absolute() || journal->lexically_normal() != *journal ||
+            journal->filename() != "mytodaydata.txt")
+            fuzz::fail("a kitchen folder file that is not plain", value);
+        for (const auto& part : *journal)
+            if (part == "..") fuzz::fail("a kitchen folder going up", value);
+        const bool relative = value.empty() || (value.front() != '/' && value.front() != '\\');
+        const fs::path inside = journal->lexically_relative(pos::programFolder());
+        if (relative && (inside.empty() || *inside.begin() == ".."))
+            fuzz::fail("a relative kitchen folder outside the program folder", value);
     }
     return 0;
 }
