@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "day_close/day_close.h"
+#include "support/child_process.h"
 
 #include <chrono>
 #include <csignal>
@@ -22,33 +23,8 @@ namespace {
 
 constexpr int crashedCode = 77;
 
-// A folder in memory when the system has one: the crash sweep runs a few
-// thousand closes, each flushing some hundred files.
-fs::path freshFolder() {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "pos-crash-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    return pattern;
-}
-
-// Runs body in a child process on the program folder and returns how it
-// ended: its exit code, or -signal when it was killed.
-template <class F> int inChild(const fs::path& folder, F&& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // The child never returns into the test runner.
-        try {
-            pos::setProgramFolder(folder);
-            body();
-        } catch (...) {
-            ::_exit(99);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
+using fakes::freshFolder;
+using fakes::inChild;
 
 // The small window's close as it runs when the window loads with "manual"
 // set: it closes whatever the journal holds.

@@ -1,0 +1,568 @@
+// A day at the till stopped abruptly, at every single file operation and at
+// random moments: sales on the three order screens, refunds to today and to
+// a closed day, parking, adding to and paying a table, an expense, a vendor,
+// the notes and a settings save. After each stop the program starts again on
+// the same folder, and what it shows as done must be on the disk exactly
+// once: every sale, refund, expense and vendor the screens showed as
+// complete is in its file once, nothing is there twice, the settings record,
+// the tax table and the notes are each whole (old or new text), the report
+// reader and the day close count exactly the records that are there, and
+// the next sale goes through.
+//
+// The child that runs the day writes what it has completed to a log beside
+// the program folder with plain writes, never through the file layer, so the
+// log adds no file operation of its own.
+#include "common/dates.h"
+#include "common/files.h"
+#include "common/shared_state.h"
+#include "day_close/day_close.h"
+#include "reports/sale_line.h"
+#include "reports/sales_tally.h"
+#include "support/child_process.h"
+#include "support/headless.h"
+#include "ui/runtime.h"
+#include "ui/user.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int crashedCode = 77;
+constexpr int refusedCode = 98; // the child saw an action fail
+
+const char* const journalName = "data/mytodaydata.txt";
+const char* const closedDay = "01-14-2026";
+const char* const closedDayName = "data/01-14-2026.txt";
+const char* const slotName = "data/opentablefile3.txt";
+const std::set<std::string> wholeFiles = {"allsetting.txt", "tax.txt", "data/outofstock.txt"};
+
+// The business day every run sells on; each action is one second after the
+// one before, so every record gets its own order number.
+pos::DateTime timeOf(long round, int action) {
+    pos::DateTime t{2026, 1, 15, 8, 0, 0};
+    long seconds = round * 20 + action;
+    t.hour += int(seconds / 3600);
+    t.minute = int(seconds / 60 % 60);
+    t.second = int(seconds % 60);
+    return t;
+}
+
+std::string earlierSale(const std::string& date, const std::string& number) {
+    return date + "," + number + ",Soda:1.50#Cash:1.62,1.62,0.12,0.00,," + std::string(20, ',');
+}
+
+// The folder as the program finds it in the morning: settings, a closed day,
+// a vendor, an expense, the notes and one sale of today.
+void setUpFolder(const fs::path& folder) {
+    pos::setProgramFolder(folder);
+    pos::createFolder("data");
+    pos::writeWhole("tax.txt", "tax:0.08:\r\n");
+    // The top menu priced (the editor saves only whole prices), then the
+    // first side order, which the order screens ring up.
+    std::string settings = "taxrate:0.08:";
+    for (int k = 1; k <= 19; ++k)
+        settings += "Plate " + std::to_string(k) + ":" + std::to_string(500 + k) + ":";
+    pos::writeWhole("allsetting.txt", settings + "Chicken Wrap:899:Soda:150:\r\n");
+    pos::writeWhole("data/data_dates.txt", std::string(closedDay) + "\r\n");
+    pos::writeWhole(closedDayName, "\r\n" + earlierSale("1/14/2026", "1142026120000") + "\r\n\r\n");
+    pos::writeWhole("data/venders.txt", "Produce#\r\n");
+    pos::writeWhole("data/expense.txt", "1/14/2026#1142026101502#Produce#7.85\r\n");
+    pos::writeWhole("data/outofstock.txt", "Milk\r\n");
+    pos::writeWhole(journalName, earlierSale("1/15/2026", "1152026070000") + "\r\n");
+}
+
+// --- What the child reports ------------------------------------------------------
+
+std::string hex(const std::string& s) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : s) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+std::string unhex(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i + 1 < s.size(); i += 2)
+        out += char(std::stoi(s.substr(i, 2), nullptr, 16));
+    return out;
+}
+
+using Snapshot = std::map<std::string, std::string>;
+
+// Every file of the folder but the temporary files of a whole-file write.
+Snapshot snapshot(const fs::path& folder) {
+    Snapshot files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with(".")) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[fs::relative(entry.path(), folder).generic_string()] = text.str();
+    }
+    return files;
+}
+
+// One completed action: the lines it appended and the files it rewrote.
+struct Change {
+    char kind; // 'A' a line appended, 'W' the whole new text
+    std::string file, text;
+};
+struct Done {
+    std::string action;
+    std::vector<Change> changes;
+    int run = 0; // which start of the program did it
+};
+
+std::vector<Change> changesBetween(const Snapshot& before, const Snapshot& after) {
+    std::vector<Change> changes;
+    for (const auto& [file, text] : after) {
+        auto old = before.find(file);
+        const std::string earlier = old == before.end() ? std::string() : old->second;
+        if (text == earlier) continue;
+        if (!wholeFiles.count(file) && text.starts_with(earlier) && text.ends_with("\r\n") &&
+            (earlier.empty() || earlier.ends_with("\r\n"))) {
+            for (const std::string& line : pos::splitLines(text.substr(earlier.size())))
+                if (!line.empty()) changes.push_back({'A', file, line});
+        } else {
+            changes.push_back({'W', file, text});
+        }
+    }
+    return changes;
+}
+
+// The log as far as its last complete entry; an entry cut by a kill counts
+// as not reported.
+std::vector<Done> readLog(const fs::path& log) {
+    std::vector<Done> done;
+    std::ifstream in(log, std::ios::binary);
+    std::string line;
+    Done current;
+    int run = 0;
+    while (std::getline(in, line)) {
+        if (in.eof()) break; // no line break: cut
+        std::istringstream fields(line);
+        std::string kind, a, b;
+        fields >> kind >> a >> b;
+        if (kind == "S") {
+            ++run;
+            current = {};
+        } else if (kind == "E") {
+            current.action = unhex(a);
+            current.run = run;
+            done.push_back(std::move(current));
+            current = {};
+        } else if (kind == "A" || kind == "W") {
+            current.changes.push_back({kind[0], unhex(a), unhex(b)});
+        }
+    }
+    return done;
+}
+
+// --- The till, run in a child --------------------------------------------------------
+
+// The child stops at once when the screens did not show an action as done.
+[[noreturn]] void refuse(const std::string& why) {
+    const std::string text = "refused: " + why + "\n";
+    (void)!::write(2, text.data(), text.size());
+    ::_exit(refusedCode);
+}
+
+class Till {
+  public:
+    Till(const fs::path& folder, const fs::path& log)
+        : folder_(folder), log_(::open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644)) {
+        // The headless runtime makes a folder of its own; this till sells
+        // in the one it is given.
+        fs::remove_all(env_.folder);
+        env_.folder.clear();
+        pos::setProgramFolder(folder);
+        last_ = snapshot(folder);
+        if (::write(log_, "S\n", 2) != 2) refuse("the log");
+    }
+    Till(const Till&) = delete;
+    Till& operator=(const Till&) = delete;
+
+    // One full day's sequence; round r sells at its own times and alternates
+    // the settings, so that every record of every round is its own.
+    void day(long r) {
+        round_ = r;
+        action_ = 0;
+        const bool odd = r % 2;
+        act("cash sale on the main screen", [&] { sale("mainform", "cmdcash"); });
+        act("card sale on the main screen", [&] { sale("mainform", "cmdcredit"); });
+        act("sale on the retail screen", [&] { sale("main2big", "cmdcash"); });
+        act("sale on the compact screen", [&] { sale("main2", "cmdcash"); });
+        act("refund to today", [&] {
+            refundFive(0);
+            click("refundfrm", "Command37");
+        });
+        act("refund to a closed day", [&] {
+            refundFive(1);
+            click("refundfrm", "Command2");
+        });
+        act("parking on an empty table", [&] {
+            ringUp("mainform");
+            toTable("Command5");
+        });
+        act("adding to the table", [&] {
+            ringUp("mainform");
+            toTable("Command5");
+        });
+        act("recalling the table", [&] { toTable("Command6"); });
+        act("paying the table", [&] { pay("mainform", "cmdcash"); });
+        act("new expense", [&] {
+            openBook();
+            ui::user::select(form("Form4big").ctl("List1"), 0);
+            click("Form4big", "Text8");
+            for (const char* digit : {"Command17", "Command21", "Command21"})
+                click("Form4big", digit);
+            click("Form4big", "Command6");
+        });
+        act("new vendor", [&] {
+            openBook();
+            setText("Form4big", "Text3", "Dairy" + std::to_string(r));
+            click("Form4big", "Command3");
+        });
+        act("notes", [&] {
+            openBook();
+            setText("Form4big", "Text2", odd ? "Milk\r\nBread" : "Milk\r\nEggs");
+            click("Form4big", "Command2");
+        });
+        act("settings save", [&] {
+            show("mainform");
+            show("editsetting");
+            setText("editsetting", "Text5", odd ? "Corner Cafe" : "Cafe on Main", 280);
+            setText("editsetting", "Text7", odd ? "0.07" : "0.09", 0);
+            click("editsetting", "Command1reload");
+        });
+    }
+
+    // The first sale after a restart.
+    void oneSale(long r) {
+        round_ = r;
+        action_ = 0;
+        act("sale after the restart", [&] { sale("mainform", "cmdcash"); });
+    }
+
+  private:
+    template <class F> void act(const char* name, F&& f) {
+        env_.clock.set(timeOf(round_, ++action_));
+        f();
+        // Shown as done: no message box told of a failure.
+        for (const auto& box : env_.messages.take())
+            if (box.text.find("not") != std::string::npos) refuse(std::string(name) + ": " + box.text);
+        if (!ui::rt().takeUnhandledErrors().empty()) refuse(std::string(name) + ": an unhandled error");
+        Snapshot now = snapshot(folder_);
+        std::string entry;
+        for (const Change& c : changesBetween(last_, now))
+            entry += std::string(1, c.kind) + " " + hex(c.file) + " " + hex(c.text) + "\n";
+        entry += "E " + hex(name) + "\n";
+        if (::write(log_, entry.data(), entry.size()) != ssize_t(entry.size())) refuse("the log");
+        last_ = std::move(now);
+    }
+
+    ui::Form& form(const char* name) { return ui::rt().form(name); }
+    void show(const char* name) {
+        ui::rt().dispatch([&] { form(name).Show(); });
+    }
+    void click(const char* formName, const char* name) { ui::user::click(form(formName).ctl(name)); }
+    void setText(const char* formName, const char* name, const std::string& text, int index = -1) {
+        ui::rt().dispatch([&] { form(formName).ctl(name, index).setText(text); });
+    }
+    void ringUp(const char* screen) {
+        show(screen);
+        pos::shared().skipordertype = "1";
+        click(screen, "Command78");
+    }
+    // The payment shows as done when the order's lines are gone from the
+    // screen; the cashier then starts over for the next customer.
+    void pay(const char* screen, const char* button) {
+        click(screen, button);
+        if (form(screen).ctl("List1").ListCount() != 0)
+            refuse(std::string(screen) + " not paid by " + button);
+        // The button the paid screen shows for the next order.
+        click(screen, "Command6");
+        if (form(screen).ctl("Command6").Visible()) refuse(std::string(screen) + " not cleared");
+    }
+    void sale(const char* screen, const char* button) {
+        ringUp(screen);
+        pay(screen, button);
+    }
+    void refundFive(int day) {
+        show("mainform");
+        click("mainform", "Command37");
+        ui::user::select(form("refundfrm").ctl("List1"), day);
+        click("refundfrm", "Command10");
+        click("refundfrm", "Text1");
+        for (const char* digit : {"Command17", "Command21", "Command21"})
+            click("refundfrm", digit);
+    }
+    void toTable(const char* button) {
+        click("mainform", "Command103");
+        click("frmaddopenbig", "Command8");
+        ui::user::click(form("frmaddopenbig").ctl("Command1", 3));
+        click("frmaddopenbig", button);
+    }
+    void openBook() {
+        show("mainform");
+        click("mainform", "Command93");
+    }
+
+    fakes::Headless env_;
+    fs::path folder_;
+    int log_;
+    Snapshot last_;
+    long round_ = 0;
+    int action_ = 0;
+};
+
+// --- The checks after a restart ----------------------------------------------------------
+
+bool isDayFile(const std::string& file) {
+    return file.size() == 19 && file.starts_with("data/") && file[7] == '-' && file[10] == '-' &&
+           file.ends_with(".txt");
+}
+bool isSaleFile(const std::string& file) {
+    return file == journalName || isDayFile(file);
+}
+bool isSlotFile(const std::string& file) {
+    return file.starts_with("data/opentablefile");
+}
+
+std::vector<std::string> records(const std::string& text) {
+    std::vector<std::string> lines;
+    for (const std::string& line : pos::splitReaderLines(text))
+        if (!day_close::isEmptyLine(line)) lines.push_back(line);
+    return lines;
+}
+
+// What the program has shown as done, and every text a whole file may hold.
+struct Expected {
+    Snapshot start;
+    std::vector<Done> done;
+    std::map<std::string, std::set<std::string>> versions; // whole files
+    int interrupted = 0; // actions cut short so far: each may leave its record
+
+    void learn(const std::vector<Done>& all) {
+        done = all;
+        for (const Done& d : all)
+            for (const Change& c : d.changes)
+                if (c.kind == 'W') versions[c.file].insert(c.text);
+    }
+};
+
+// Checks the folder against what the program showed as done; `where` names
+// the stop in every failure.
+void checkFolder(const fs::path& folder, const Expected& e, const std::string& where) {
+    const Snapshot now = snapshot(folder);
+
+    // Lines reported appended, by the file they went to (the sale files
+    // count as one: a close moves records from the journal to day files);
+    // `required` are those that must be there now.
+    const auto keyOf = [](const std::string& file) { return isSaleFile(file) ? "sales" : file; };
+    std::map<std::string, std::set<std::string>> reported, required;
+    std::map<std::string, std::string> lastWhole;
+    const int lastRun = e.done.empty() ? 0 : e.done.back().run;
+    for (const Done& d : e.done)
+        for (const Change& c : d.changes) {
+            const std::string key = keyOf(c.file);
+            if (c.kind == 'A') {
+                reported[key].insert(c.text);
+                // Parked orders live on the screens, which a restart starts
+                // empty: the tables parked before it are no longer the
+                // program's to keep (their records stay in the table's file
+                // until a close or the table's next recall empties it).
+                if (!isSlotFile(c.file) || d.run == lastRun) required[key].insert(c.text);
+            }
+            if (c.kind == 'W') {
+                lastWhole[c.file] = c.text;
+                // A table recalled: its records left the file.
+                if (isSlotFile(c.file)) required[key].clear();
+            }
+        }
+
+    std::map<std::string, std::multiset<std::string>> present;
+    for (const auto& [file, text] : now) {
+        if (wholeFiles.count(file)) {
+            const bool known =
+                text == e.start.at(file) || (e.versions.count(file) && e.versions.at(file).count(text));
+            EXPECT_TRUE(known) << file << " is not whole " << where << ":\n" << text;
+            // Shown saved: the new text or a later one.
+            if (lastWhole.count(file)) {
+                EXPECT_NE(text, e.start.at(file)) << file << " lost its save " << where;
+            }
+            continue;
+        }
+        if (file == "data/data_dates.txt") continue;
+        for (const std::string& line : records(text))
+            present[keyOf(file)].insert(line);
+        // A recall cut short has moved the order from the table's file to
+        // the screen, as an order being rung up.
+        if (isSlotFile(file) && e.interrupted && records(text).empty()) required[file].clear();
+        if (auto start = e.start.find(file);
+            start != e.start.end() && !isSlotFile(file) && file != journalName) {
+            EXPECT_TRUE(text.starts_with(start->second)) << file << " lost earlier records " << where;
+        }
+    }
+
+    std::map<std::string, std::set<std::string>> startLines;
+    for (const auto& [file, text] : e.start)
+        for (const std::string& line : records(text))
+            startLines[keyOf(file)].insert(line);
+    for (const auto& [key, lines] : present) {
+        int strays = 0;
+        for (const std::string& line : std::set<std::string>(lines.begin(), lines.end())) {
+            EXPECT_EQ(lines.count(line), 1u) << "twice in " << key << " " << where << ": " << line;
+            if (!reported[key].count(line) && !startLines[key].count(line)) ++strays;
+        }
+        // What an action cut short wrote may be there, once.
+        EXPECT_LE(strays, e.interrupted) << "records nobody wrote in " << key << " " << where;
+    }
+    for (const auto& [key, lines] : required)
+        for (const std::string& line : lines)
+            EXPECT_EQ(present[key].count(line), 1u)
+                << "shown done but not there once in " << key << " " << where << ": " << line;
+
+    // The report reader takes every record of the sale files whole.
+    for (const auto& [file, text] : now) {
+        if (!isSaleFile(file)) continue;
+        reports::SalesTally tally;
+        reports::SaleLine sale;
+        int counted = 0;
+        const std::vector<std::string> lines = records(text);
+        for (const std::string& line : lines) {
+            const reports::LineKind kind = reports::readSaleLine(line, sale);
+            EXPECT_EQ(kind, reports::LineKind::Record) << file << " " << where << ": " << line;
+            if (kind == reports::LineKind::Record) ++counted;
+        }
+        EXPECT_EQ(counted, int(lines.size())) << file << " " << where;
+    }
+}
+
+// The restart: the screens load on the folder as left, one more sale goes
+// through, and the day close archives exactly the journal's records.
+void restartAndSell(const fs::path& folder, const fs::path& log, long round, Expected& e,
+                    const std::string& where) {
+    const int ended = fakes::inChild(folder, [&] {
+        Till till(folder, log);
+        till.oneSale(round);
+        day_close::RunOptions o;
+        o.today = "1/15/2026";
+        o.honourClosingTime = true;
+        o.closetime = "manual";
+        const day_close::RunResult closed = day_close::runDailyClose(o);
+        if (!closed.close || closed.close->status != day_close::CloseResult::Closed) ::_exit(refusedCode);
+    });
+    ASSERT_EQ(ended, 0) << "the program does not go on " << where;
+    const std::vector<Done> all = readLog(log);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back().action, "sale after the restart") << where;
+    e.learn(all);
+    checkFolder(folder, e, where + ", restarted, sold and closed");
+    EXPECT_TRUE(records(pos::readAllOrEmpty(folder / journalName)).empty()) << where;
+}
+
+struct Reference {
+    long operations = 0; // file operations of one day
+    std::map<std::string, std::set<std::string>> versions;
+    Snapshot start;
+};
+
+// One day run to its end, counting file operations, and a second (the odd
+// settings) for the texts the whole files may take.
+Reference reference() {
+    Reference ref;
+    const fs::path folder = fakes::freshFolder();
+    const fs::path log = folder.string() + ".log";
+    const fs::path count = folder.string() + ".count";
+    setUpFolder(folder);
+    ref.start = snapshot(folder);
+    const int ended = fakes::inChild(folder, [&] {
+        Till till(folder, log);
+        pos::setFileOperationHook([](long, pos::FileOperation, const fs::path&) {});
+        till.day(0);
+        const std::string n = std::to_string(pos::fileOperationCount());
+        std::ofstream(count) << n;
+        till.day(1);
+    });
+    EXPECT_EQ(ended, 0) << "the day does not run to its end";
+    std::ifstream(count) >> ref.operations;
+    Expected e;
+    e.learn(readLog(log));
+    ref.versions = e.versions;
+    EXPECT_EQ(e.done.size(), 28u);
+    fs::remove_all(folder);
+    fs::remove(log);
+    fs::remove(count);
+    return ref;
+}
+
+// Every crash point in the plain build; a sanitizer build (slower by far)
+// may take every k-th through POS_CRASH_STRIDE.
+long stride() {
+    const char* s = std::getenv("POS_CRASH_STRIDE");
+    return s && std::atol(s) > 0 ? std::atol(s) : 1;
+}
+
+} // namespace
+
+TEST(CrashPoints, EveryFileOperationOfADay) {
+    const auto started = std::chrono::steady_clock::now();
+    const Reference ref = reference();
+    ASSERT_GT(ref.operations, 20);
+
+    long tried = 0;
+    for (long n = 1; n <= ref.operations + 1; n += (n == ref.operations ? 1 : stride())) {
+        const fs::path folder = fakes::freshFolder();
+        const fs::path log = folder.string() + ".log";
+        setUpFolder(folder);
+        const int ended = fakes::inChild(folder, [&] {
+            Till till(folder, log);
+            pos::crashAfterFileOperation(n, crashedCode);
+            till.day(0);
+        });
+        const std::string where = "(stopped after file operation " + std::to_string(n) + ")";
+        Expected e;
+        e.start = ref.start;
+        e.versions = ref.versions;
+        e.learn(readLog(log));
+        for (const auto& [file, texts] : ref.versions)
+            e.versions[file].insert(texts.begin(), texts.end());
+        if (n > ref.operations) {
+            EXPECT_EQ(ended, 0) << where;
+            EXPECT_EQ(e.done.size(), 14u);
+        } else {
+            EXPECT_EQ(ended, crashedCode) << where;
+            e.interrupted = 1;
+            ++tried;
+        }
+        checkFolder(folder, e, where);
+        restartAndSell(folder, log, 5, e, where);
+        fs::remove_all(folder);
+        fs::remove(log);
+        if (HasFailure()) break;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "[ crash points ] " << tried << " of " << ref.operations
+              << " file operations of a day, each restarted, sold once more and closed (" << seconds
+              << " s)\n";
+    RecordProperty("crash_points", int(tried));
+}
