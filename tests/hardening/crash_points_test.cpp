@@ -359,7 +359,8 @@ struct Expected {
     Snapshot start;
     std::vector<Done> done;
     std::map<std::string, std::set<std::string>> versions; // whole files
-    int interrupted = 0; // actions cut short so far: each may leave its record
+    int interrupted = 0;     // actions cut short so far: each may leave its record
+    bool lastRunCut = false; // the latest start of the program was ended
 
     void learn(const std::vector<Done>& all) {
         done = all;
@@ -416,7 +417,7 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
             present[keyOf(file)].insert(line);
         // A recall cut short has moved the order from the table's file to
         // the screen, as an order being rung up.
-        if (isSlotFile(file) && e.interrupted && records(text).empty()) required[file].clear();
+        if (isSlotFile(file) && e.lastRunCut && records(text).empty()) required[file].clear();
         if (auto start = e.start.find(file);
             start != e.start.end() && !isSlotFile(file) && file != journalName) {
             EXPECT_TRUE(text.starts_with(start->second)) << file << " lost earlier records " << where;
@@ -476,6 +477,7 @@ void restartAndSell(const fs::path& folder, const fs::path& log, long round, Exp
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.back().action, "sale after the restart") << where;
     e.learn(all);
+    e.lastRunCut = false;
     checkFolder(folder, e, where + ", restarted, sold and closed");
     EXPECT_TRUE(records(pos::readAllOrEmpty(folder / journalName)).empty()) << where;
 }
@@ -544,14 +546,13 @@ TEST(CrashPoints, EveryFileOperationOfADay) {
         e.start = ref.start;
         e.versions = ref.versions;
         e.learn(readLog(log));
-        for (const auto& [file, texts] : ref.versions)
-            e.versions[file].insert(texts.begin(), texts.end());
         if (n > ref.operations) {
             EXPECT_EQ(ended, 0) << where;
             EXPECT_EQ(e.done.size(), 14u);
         } else {
             EXPECT_EQ(ended, crashedCode) << where;
             e.interrupted = 1;
+            e.lastRunCut = true;
             ++tried;
         }
         checkFolder(folder, e, where);
@@ -565,4 +566,56 @@ TEST(CrashPoints, EveryFileOperationOfADay) {
               << " file operations of a day, each restarted, sold once more and closed (" << seconds
               << " s)\n";
     RecordProperty("crash_points", int(tried));
+}
+
+// Real kills at random moments (seeded: the seed is printed) of a till that
+// runs the same day over and over; each kill is followed by the checks, and
+// the next start of the program goes on selling.
+TEST(CrashPoints, KilledAtRandomWhileRunningDays) {
+    const auto started = std::chrono::steady_clock::now();
+    const Reference ref = reference();
+    // POS_CRASH_SEED replays a run.
+    const char* given = std::getenv("POS_CRASH_SEED");
+    const unsigned seed = given ? unsigned(std::strtoul(given, nullptr, 10)) : 20260115u;
+    std::cout << "[ seed ] " << seed << "\n";
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicros(0, 60000);
+
+    const fs::path folder = fakes::freshFolder();
+    const fs::path log = folder.string() + ".log";
+    setUpFolder(folder);
+    Expected e;
+    e.start = ref.start;
+    e.versions = ref.versions;
+
+    constexpr int kills = 40;
+    constexpr long roundsPerStart = 50;
+    for (int k = 0; k < kills && !HasFailure(); ++k) {
+        const long first = 10 + k * roundsPerStart;
+        const pid_t pid = fakes::startChild(folder, [&] {
+            Till till(folder, log);
+            for (long r = first; r < first + roundsPerStart; ++r)
+                till.day(r);
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        ::kill(pid, SIGKILL);
+        const int ended = fakes::childEnd(pid);
+        const std::string where = "(kill " + std::to_string(k + 1) + ", seed " + std::to_string(seed) + ")";
+        ASSERT_TRUE(ended == -SIGKILL) << "the till ended " << ended << " " << where;
+        e.learn(readLog(log));
+        ++e.interrupted;
+        e.lastRunCut = true;
+        checkFolder(folder, e, where);
+    }
+    restartAndSell(folder, log, 5000, e, "(after the kills, seed " + std::to_string(seed) + ")");
+
+    long actions = 0;
+    for (const Done& d : e.done)
+        actions += d.action != "sale after the restart";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "[ kills ] " << kills << " kills of a till that completed " << actions << " actions ("
+              << seconds << " s)\n";
+    RecordProperty("kills", kills);
+    fs::remove_all(folder);
+    fs::remove(log);
 }
