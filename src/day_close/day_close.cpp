@@ -286,12 +286,19 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders) {
 // --- Day summary -------------------------------------------------------------
 
 void addToSums(DaySums& sums, const std::vector<std::string>& fields, std::vector<std::string>& failures) {
+    // Every writer ends the total and the tax with a comma: a record that
+    // ends within one of them was cut short as it was written (a power cut)
+    // and the figure may have lost digits, so it counts as missing.
     copyStep(failures, [&] {
+        if (fields.size() < 5) pos::subscriptOutOfRange();
         const double total = pos::roundCents(pos::toNumber(field(fields, 3)));
         if (total < 0) sums.refunds += total;
         sums.total += total;
     });
-    copyStep(failures, [&] { sums.tax += pos::roundCents(pos::toNumber(field(fields, 4))); });
+    copyStep(failures, [&] {
+        if (fields.size() < 6) pos::subscriptOutOfRange();
+        sums.tax += pos::roundCents(pos::toNumber(field(fields, 4)));
+    });
     ++sums.receipts;
     sums.total = pos::roundCents(sums.total);
     sums.tax = pos::roundCents(sums.tax);
@@ -391,7 +398,9 @@ RunResult runDailyClose(const RunOptions& options) {
         if (isEmptyLine(lines[k])) continue;
         const std::vector<std::string> fields = pos::split(lines[k], ",");
         const std::string date = pos::trim(fields[0]);
-        if (!tested) {
+        // A line without a "," was cut short inside its date as it was
+        // written: it must not close the day by a date it never had.
+        if (!tested && fields.size() > 1) {
             tested = true;
             const bool everyCall = options.honourClosingTime && closesAtEveryCall(options.closetime);
             if (everyCall || date != options.today) {

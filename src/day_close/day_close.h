@@ -91,7 +91,8 @@ struct DaySums {
 };
 
 // Adds one of today's records (split on ","); a total or tax that is missing
-// or no number adds nothing and is reported in failures.
+// or no number adds nothing and is reported in failures, and so does a total
+// or tax that ends the record (cut short as it was written).
 void addToSums(DaySums& sums, const std::vector<std::string>& fields, std::vector<std::string>& failures);
 
 struct SummaryTexts {

@@ -53,15 +53,14 @@ LineKind readSaleLine(std::string_view line, SaleLine& out) {
     out.tenders.clear();
     out.online = false;
 
-    // Fields 0 to 4; a record has at least five.
+    // Fields 0 to 4, and a field after them: every writer writes at least
+    // six, so a line that ends within its tax was cut short as it was
+    // written (a power cut) and its tax may have lost digits.
     std::string_view fields[5];
     size_t start = 0;
     for (int f = 0; f < 5; ++f) {
         size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            if (f < 4) return LineKind::Malformed;
-            comma = line.size();
-        }
+        if (comma == std::string_view::npos) return LineKind::Malformed;
         fields[f] = line.substr(start, comma - start);
         start = comma + 1;
     }

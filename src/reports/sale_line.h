@@ -3,8 +3,9 @@
 // daily report window, the daily sales reports and the monthly and yearly
 // reports all take a journal or day-file line apart here.
 //
-// A record is fields joined by ","; the reports use field 0 (the date),
-// field 2 (items and tenders), field 3 (the total) and field 4 (the tax).
+// A record is fields joined by ","; every writer writes at least six. The
+// reports use field 0 (the date), field 2 (items and tenders), field 3 (the
+// total) and field 4 (the tax).
 // Field 2 is parts joined by "#": item parts (name, ":", price) and, at the
 // end, the tenders ("Cash:", "Credit:" or "Card:" and an amount). A split
 // payment writes each partial tender with a "~" after it, either in front of
@@ -50,8 +51,9 @@ struct SaleLine {
 enum class LineKind {
     Empty,     // a line of length 0: no record
     Record,    // read whole into the SaleLine
-    Malformed, // fewer than five fields, or a total, tax or tender amount
-               // that is no number: the record counts nowhere
+    Malformed, // fewer than six fields (a record cut short as it was
+               // written), or a total, tax or tender amount that is no
+               // number: the record counts nowhere
 };
 
 // Field 0 of a line without reading the rest.

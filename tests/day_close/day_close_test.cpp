@@ -190,8 +190,9 @@ TEST_F(DayCloseTest, SummaryTexts) {
     std::vector<std::string> failures;
     day_close::addToSums(sums, {"d", "1", "x", "10.50", "0.50", "0.00"}, failures);
     day_close::addToSums(sums, {"d", "2", "x", "-5.25", "-0.25", "0.00"}, failures);
-    day_close::addToSums(sums, {"d", "3", "x", "abc"}, failures); // adds nothing, still numbered
-    EXPECT_EQ(failures, (std::vector<std::string>{"Type mismatch", "Subscript out of range"}));
+    day_close::addToSums(sums, {"d", "3", "x", "abc", "0.00", "0.00"},
+                         failures); // adds nothing, still numbered
+    EXPECT_EQ(failures, (std::vector<std::string>{"Type mismatch"}));
     EXPECT_EQ(sums.receipts, 3);
 
     day_close::SummaryInputs in;
@@ -327,6 +328,27 @@ TEST_F(DayCloseTest, TheCloseRuleOfACall) {
         fs::remove_all(folder / "data");
         pos::createFolder("data");
     }
+}
+
+// A power cut mid-write leaves the journal's last record cut short; the
+// restarted program appends after it. Cut inside its tax, the record adds
+// its total but no tax; cut inside its total, neither; cut inside its date,
+// it closes no day.
+TEST_F(DayCloseTest, ARecordCutShortAsItWasWritten) {
+    day_close::DaySums sums;
+    std::vector<std::string> failures;
+    day_close::addToSums(sums, {"11/14/2015", "1", "Tea:1#Cash:9.71", "9.71", "0.7"}, failures);
+    day_close::addToSums(sums, {"11/14/2015", "2", "Tea:1#Cash:9.71", "9.7"}, failures);
+    EXPECT_DOUBLE_EQ(sums.total, 9.71);
+    EXPECT_DOUBLE_EQ(sums.tax, 0);
+    EXPECT_EQ(failures, std::vector<std::string>(3, "Subscript out of range"));
+
+    journal(sale1 + "\r\n11/14/20\r\n");
+    day_close::RunOptions o;
+    o.today = "11/14/2015";
+    const day_close::RunResult r = day_close::runDailyClose(o);
+    EXPECT_FALSE(r.close.has_value());
+    EXPECT_EQ(file(day_close::journalFile), sale1 + "\r\n11/14/20\r\n");
 }
 
 TEST_F(DayCloseTest, CallsWithoutARecord) {

@@ -14,8 +14,10 @@
 // log adds no file operation of its own.
 #include "common/dates.h"
 #include "common/files.h"
+#include "common/money.h"
 #include "common/shared_state.h"
 #include "day_close/day_close.h"
+#include "expenses/expense_book.h"
 #include "reports/sale_line.h"
 #include "reports/sales_tally.h"
 #include "support/child_process.h"
@@ -185,6 +187,9 @@ std::vector<Done> readLog(const fs::path& log) {
     ::_exit(refusedCode);
 }
 
+// "7", "8", "5" on the amount pads: an amount whose every digit counts.
+const char* const sevenEightyFive[] = {"Command19", "Command20", "Command17"};
+
 class Till {
   public:
     Till(const fs::path& folder, const fs::path& log)
@@ -200,22 +205,24 @@ class Till {
     Till(const Till&) = delete;
     Till& operator=(const Till&) = delete;
 
-    // One full day's sequence; round r sells at its own times and alternates
-    // the settings, so that every record of every round is its own.
-    void day(long r) {
+    // One full day's sequence, or only its action named `only`; round r
+    // sells at its own times and alternates the settings, so that every
+    // record of every round is its own.
+    void day(long r, const char* only = nullptr) {
         round_ = r;
         action_ = 0;
+        only_ = only;
         const bool odd = r % 2;
         act("cash sale on the main screen", [&] { sale("mainform", "cmdcash"); });
         act("card sale on the main screen", [&] { sale("mainform", "cmdcredit"); });
         act("sale on the retail screen", [&] { sale("main2big", "cmdcash"); });
         act("sale on the compact screen", [&] { sale("main2", "cmdcash"); });
         act("refund to today", [&] {
-            refundFive(0);
+            refundSome(0);
             click("refundfrm", "Command37");
         });
         act("refund to a closed day", [&] {
-            refundFive(1);
+            refundSome(1);
             click("refundfrm", "Command2");
         });
         act("parking on an empty table", [&] {
@@ -232,7 +239,7 @@ class Till {
             openBook();
             ui::user::select(form("Form4big").ctl("List1"), 0);
             click("Form4big", "Text8");
-            for (const char* digit : {"Command17", "Command21", "Command21"})
+            for (const char* digit : sevenEightyFive)
                 click("Form4big", digit);
             click("Form4big", "Command6");
         });
@@ -259,12 +266,14 @@ class Till {
     void oneSale(long r) {
         round_ = r;
         action_ = 0;
+        only_ = nullptr;
         act("sale after the restart", [&] { sale("mainform", "cmdcash"); });
     }
 
   private:
     template <class F> void act(const char* name, F&& f) {
         env_.clock.set(timeOf(round_, ++action_));
+        if (only_ && std::string(only_) != name) return;
         f();
         // Shown as done: no message box told of a failure.
         for (const auto& box : env_.messages.take())
@@ -306,13 +315,14 @@ class Till {
         ringUp(screen);
         pay(screen, button);
     }
-    void refundFive(int day) {
+    // 7.85 on the refund screen, booked to the day in row `day` of its list.
+    void refundSome(int day) {
         show("mainform");
         click("mainform", "Command37");
         ui::user::select(form("refundfrm").ctl("List1"), day);
         click("refundfrm", "Command10");
         click("refundfrm", "Text1");
-        for (const char* digit : {"Command17", "Command21", "Command21"})
+        for (const char* digit : sevenEightyFive)
             click("refundfrm", digit);
     }
     void toTable(const char* button) {
@@ -332,6 +342,7 @@ class Till {
     Snapshot last_;
     long round_ = 0;
     int action_ = 0;
+    const char* only_ = nullptr;
 };
 
 // --- The checks after a restart ----------------------------------------------------------
@@ -618,4 +629,176 @@ TEST(CrashPoints, KilledAtRandomWhileRunningDays) {
     RecordProperty("kills", kills);
     fs::remove_all(folder);
     fs::remove(log);
+}
+
+namespace {
+
+// What the readers make of a sale file: the report tally's figures and item
+// table, and the records it reads.
+std::string salesRead(const std::string& text) {
+    reports::SalesTally tally;
+    reports::SaleLine sale;
+    int read = 0;
+    for (const std::string& line : pos::splitReaderLines(text))
+        if (reports::readSaleLine(line, sale) == reports::LineKind::Record) {
+            tally.add(sale);
+            ++read;
+        }
+    std::ostringstream out;
+    out << read << " records, sales " << reports::plainForm(tally.totalsale) << " tax "
+        << reports::plainForm(tally.totaltax) << " refunds " << reports::plainForm(tally.totalrefunds)
+        << " cash " << reports::plainForm(tally.cashsale) << " card " << reports::plainForm(tally.cardsale);
+    for (const reports::ItemTotals& item : tally.items())
+        out << "; " << item.name << " x" << item.count << " " << item.costText();
+    return out.str();
+}
+
+// What the expense book's reports make of the expense file.
+std::string expensesRead(const std::string& text) {
+    const expenses::DateLists lists = expenses::dateLists(text);
+    std::string out = expenses::vendorReport(text, "Produce", {}, "").sum;
+    for (const std::string& day : lists.days)
+        out += " " + day;
+    return out;
+}
+
+// What the day close makes of the journal of the folder: the day's sums as
+// the daily report shows them, and the records archived as the reports read
+// them.
+struct Closed {
+    double total = 0, tax = 0, refunds = 0;
+    std::string archived;
+};
+
+Closed closedRead(const fs::path& folder) {
+    const fs::path out = folder.string() + ".sums";
+    EXPECT_EQ(fakes::inChild(folder,
+                             [&] {
+                                 day_close::RunOptions o;
+                                 o.today = "1/15/2026";
+                                 o.honourClosingTime = true;
+                                 o.closetime = "manual";
+                                 const day_close::RunResult r = day_close::runDailyClose(o);
+                                 std::ofstream(out)
+                                     << r.sums.total << " " << r.sums.tax << " " << r.sums.refunds;
+                             }),
+              0);
+    Closed c;
+    std::ifstream(out) >> c.total >> c.tax >> c.refunds;
+    fs::remove(out);
+    c.archived = salesRead(pos::readAllOrEmpty(folder / "data" / "01-15-2026.txt"));
+    return c;
+}
+
+// Each figure of the cut record counts not at all or whole: what it adds to
+// the sums of the records around it is 0 or what the whole record adds.
+void expectNoPartOf(const Closed& got, const Closed& dropped, const Closed& whole, const std::string& where) {
+    const auto part = [](double got, double without, double with) {
+        const double added = pos::roundCents(got - without);
+        return added == 0 || added == pos::roundCents(with - without);
+    };
+    EXPECT_TRUE(part(got.total, dropped.total, whole.total)) << where << ": total " << got.total;
+    EXPECT_TRUE(part(got.tax, dropped.tax, whole.tax)) << where << ": tax " << got.tax;
+    EXPECT_TRUE(part(got.refunds, dropped.refunds, whole.refunds)) << where << ": refunds " << got.refunds;
+    EXPECT_TRUE(got.archived == dropped.archived || got.archived == whole.archived)
+        << where << "\n  archived: " << got.archived << "\n  without the cut record: " << dropped.archived;
+}
+
+struct Torn {
+    const char* file;
+    const char* action; // what the restarted program does to the same file
+    bool sales;         // a file of sale records
+};
+
+} // namespace
+
+// A power cut in the middle of writing a record: the last record of the
+// journal, of a closed day's file and of the expense file cut at every byte
+// inside it. After the restart one more record goes to the same file; the
+// readers count the complete records and the new one, and the cut record
+// either counts nowhere or, when every figure the reports read reached the
+// disk whole, once and whole as the sale it is.
+TEST(CrashPoints, TornLastRecordIsNeverMiscounted) {
+    const fs::path day = fakes::freshFolder();
+    setUpFolder(day);
+    ASSERT_EQ(fakes::inChild(day, [&] { Till(day, day.string() + ".log").day(0); }), 0);
+    fs::remove(day.string() + ".log");
+
+    long offsets = 0, expenseCuts = 0, expensesReadWhenCut = 0;
+    for (const Torn& t : {Torn{journalName, "cash sale on the main screen", true},
+                          Torn{closedDayName, "refund to a closed day", true},
+                          Torn{"data/expense.txt", "new expense", false}}) {
+        const std::string whole = pos::readAll(day / t.file);
+        ASSERT_TRUE(whole.ends_with("\r\n"));
+        // The file may end with an empty line, as a closed day's does.
+        size_t end = whole.size() - 2;
+        while (end >= 2 && whole.compare(end - 2, 2, "\r\n") == 0)
+            end -= 2;
+        const size_t last =
+            whole.rfind("\r\n", end - 1) == std::string::npos ? 0 : whole.rfind("\r\n", end - 1) + 2;
+        const std::string record = whole.substr(last, end - last);
+        ASSERT_EQ(whole.substr(end), "\r\n") << t.file;
+
+        for (size_t cut = last + 1; cut < end + 2; ++cut) {
+            const std::string where = std::string(t.file) + " cut after byte " + std::to_string(cut) +
+                                      " (\"" + whole.substr(last, cut - last) + "\")";
+            const fs::path folder = fakes::freshFolder();
+            fs::copy(day, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            fs::resize_file(folder / t.file, cut);
+            const fs::path log = folder.string() + ".log";
+            ASSERT_EQ(fakes::inChild(folder, [&] { Till(folder, log).day(9, t.action); }), 0) << where;
+            fs::remove(log);
+            ++offsets;
+            expenseCuts += !t.sales;
+
+            // The new record on a line of its own after the cut one.
+            const std::string now = pos::readAll(folder / t.file);
+            const std::string kept = whole.substr(0, cut);
+            ASSERT_TRUE(now.starts_with(kept)) << where;
+            const std::vector<std::string> lines = pos::splitLines(now);
+            ASSERT_GE(lines.size(), 2u) << where;
+            const std::string added = lines[lines.size() - 2];
+            const std::string tail = now.substr(kept.size());
+            EXPECT_TRUE(tail == "\r\n" + added + "\r\n" || tail == "\n" + added + "\r\n")
+                << where << ": " << hex(tail);
+
+            const std::string without = whole.substr(0, last) + added + "\r\n";
+            const std::string withWhole = whole.substr(0, last) + record + "\r\n" + added + "\r\n";
+            if (t.sales) {
+                const std::string got = salesRead(now);
+                EXPECT_TRUE(got == salesRead(without) || got == salesRead(withWhole))
+                    << where << "\n  read:               " << got
+                    << "\n  cut record dropped: " << salesRead(without)
+                    << "\n  whole record:       " << salesRead(withWhole);
+            } else {
+                // An expense record ends with its amount: a record cut
+                // inside it cannot be told from a whole one, and is read.
+                const std::string got = expensesRead(now);
+                if (got != expensesRead(without)) ++expensesReadWhenCut;
+                for (const std::string& date : expenses::dateLists(without).days)
+                    EXPECT_NE(got.find(date), std::string::npos) << where;
+            }
+
+            if (t.file == std::string(journalName)) {
+                const auto variant = [&](const std::string& journal) {
+                    const fs::path copy = fakes::freshFolder();
+                    fs::copy(folder, copy,
+                             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+                    pos::writeWhole(copy / t.file, journal);
+                    Closed c = closedRead(copy);
+                    fs::remove_all(copy);
+                    return c;
+                };
+                const Closed dropped = variant(without), whole = variant(withWhole);
+                expectNoPartOf(closedRead(folder), dropped, whole, where);
+            }
+            fs::remove_all(folder);
+        }
+    }
+    fs::remove_all(day);
+    std::cout << "[ torn offsets ] " << offsets
+              << " cuts inside the last record of the journal, a closed day's "
+              << "file and the expense file, each followed by one more record; " << expensesReadWhenCut
+              << " of " << expenseCuts << " cut expense records are read as records\n";
+    RecordProperty("torn_offsets", int(offsets));
 }

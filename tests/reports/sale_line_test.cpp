@@ -135,13 +135,16 @@ TEST(SaleLine, ReadsTheSplitPaymentTheOrderScreenWrites) {
     EXPECT_EQ(r.total.micros, 11330000);
 }
 
+// Among them a record cut inside its tax as it was written ("0.5" of 0.52):
+// no writer ends a record at its tax.
 TEST(SaleLine, TellsRecordsThatCannotBeRead) {
     reports::SaleLine r;
     EXPECT_EQ(reports::readSaleLine("", r), LineKind::Empty);
     for (const char* bad :
-         {"    ", "11/14/2015,1,Gyro:6.50#Cash:7.02,7.02", "11/14/2015,1,Gyro#Cash:7,seven,0.5,0.00",
-          "11/14/2015,1,Gyro#Cash:7,7,,0.00", "11/14/2015,1,Gyro#Cash:x,7,0.5,0.00",
-          "11/14/2015,1,Gyro#Cash:,7,0.5,0.00", "11/14/2015,1,Gyro#Cash:5~Credit:abc,7,0.5,0.00"})
+         {"    ", "11/14/2015,1,Gyro:6.50#Cash:7.02,7.02", "11/14/2015,1,Gyro:6.50#Cash:7.02,7.02,0.5",
+          "11/14/2015,1,Gyro#Cash:7,seven,0.5,0.00", "11/14/2015,1,Gyro#Cash:7,7,,0.00",
+          "11/14/2015,1,Gyro#Cash:x,7,0.5,0.00", "11/14/2015,1,Gyro#Cash:,7,0.5,0.00",
+          "11/14/2015,1,Gyro#Cash:5~Credit:abc,7,0.5,0.00"})
         EXPECT_EQ(reports::readSaleLine(bad, r), LineKind::Malformed) << bad;
 }
 
