@@ -50,7 +50,6 @@ constexpr int refusedCode = 98; // the child saw an action fail
 const char* const journalName = "data/mytodaydata.txt";
 const char* const closedDay = "01-14-2026";
 const char* const closedDayName = "data/01-14-2026.txt";
-const char* const slotName = "data/opentablefile3.txt";
 const std::set<std::string> wholeFiles = {"allsetting.txt", "tax.txt", "data/outofstock.txt"};
 
 // The business day every run sells on; each action is one second after the
@@ -65,7 +64,7 @@ pos::DateTime timeOf(long round, int action) {
 }
 
 std::string earlierSale(const std::string& date, const std::string& number) {
-    return date + "," + number + ",Soda:1.50#Cash:1.62,1.62,0.12,0.00,," + std::string(20, ',');
+    return date + "," + number + ",Soda:1.50#Cash:1.62,1.62,0.12,0.00," + std::string(20, ',');
 }
 
 // The folder as the program finds it in the morning: settings, a closed day,
@@ -456,7 +455,6 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
     // The report reader takes every record of the sale files whole.
     for (const auto& [file, text] : now) {
         if (!isSaleFile(file)) continue;
-        reports::SalesTally tally;
         reports::SaleLine sale;
         int counted = 0;
         const std::vector<std::string> lines = records(text);
@@ -618,7 +616,8 @@ TEST(CrashPoints, KilledAtRandomWhileRunningDays) {
         e.lastRunCut = true;
         checkFolder(folder, e, where);
     }
-    restartAndSell(folder, log, 5000, e, "(after the kills, seed " + std::to_string(seed) + ")");
+    restartAndSell(folder, log, 10 + kills * roundsPerStart, e,
+                   "(after the kills, seed " + std::to_string(seed) + ")");
 
     long actions = 0;
     for (const Done& d : e.done)
