@@ -33,6 +33,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -493,6 +494,7 @@ void restartAndSell(const fs::path& folder, const fs::path& log, long round, Exp
 
 struct Reference {
     long operations = 0; // file operations of one day
+    long micros = 0;     // the time the program took to start and run two days
     std::map<std::string, std::set<std::string>> versions;
     Snapshot start;
 };
@@ -506,6 +508,7 @@ Reference reference() {
     const fs::path count = folder.string() + ".count";
     setUpFolder(folder);
     ref.start = snapshot(folder);
+    const auto started = std::chrono::steady_clock::now();
     const int ended = fakes::inChild(folder, [&] {
         Till till(folder, log);
         pos::setFileOperationHook([](long, pos::FileOperation, const fs::path&) {});
@@ -514,6 +517,9 @@ Reference reference() {
         std::ofstream(count) << n;
         till.day(1);
     });
+    ref.micros =
+        long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+                 .count());
     EXPECT_EQ(ended, 0) << "the day does not run to its end";
     std::ifstream(count) >> ref.operations;
     Expected e;
@@ -526,11 +532,26 @@ Reference reference() {
     return ref;
 }
 
-// Every crash point in the plain build; a sanitizer build (slower by far)
-// may take every k-th through POS_CRASH_STRIDE.
-long stride() {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+
+// Every k-th cut of a torn record: every one in the plain build, every
+// third under the sanitizers (each cut starts the program twice, and a
+// sanitized start is slow); POS_CRASH_STRIDE sets k for both the cuts and
+// the crash points.
+long stride(long plain, long underSanitizers) {
     const char* s = std::getenv("POS_CRASH_STRIDE");
-    return s && std::atol(s) > 0 ? std::atol(s) : 1;
+    if (s && std::atol(s) > 0) return std::atol(s);
+    return sanitized ? underSanitizers : plain;
 }
 
 } // namespace
@@ -541,7 +562,7 @@ TEST(CrashPoints, EveryFileOperationOfADay) {
     ASSERT_GT(ref.operations, 20);
 
     long tried = 0;
-    for (long n = 1; n <= ref.operations + 1; n += (n == ref.operations ? 1 : stride())) {
+    for (long n = 1; n <= ref.operations + 1; n += (n == ref.operations ? 1 : stride(1, 1))) {
         const fs::path folder = fakes::freshFolder();
         const fs::path log = folder.string() + ".log";
         setUpFolder(folder);
@@ -588,7 +609,9 @@ TEST(CrashPoints, KilledAtRandomWhileRunningDays) {
     const unsigned seed = given ? unsigned(std::strtoul(given, nullptr, 10)) : 20260115u;
     std::cout << "[ seed ] " << seed << "\n";
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayMicros(0, 60000);
+    // Up to one and a half times the start and two days of the reference
+    // run: most kills land inside a day, some before the screens are up.
+    std::uniform_int_distribution<long> delayMicros(0, ref.micros * 3 / 2);
 
     const fs::path folder = fakes::freshFolder();
     const fs::path log = folder.string() + ".log";
@@ -623,8 +646,8 @@ TEST(CrashPoints, KilledAtRandomWhileRunningDays) {
     for (const Done& d : e.done)
         actions += d.action != "sale after the restart";
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << "[ kills ] " << kills << " kills of a till that completed " << actions << " actions ("
-              << seconds << " s)\n";
+    std::cout << "[ kills ] " << kills << " kills (at up to " << ref.micros * 3 / 2000
+              << " ms) of a till that completed " << actions << " actions (" << seconds << " s)\n";
     RecordProperty("kills", kills);
     fs::remove_all(folder);
     fs::remove(log);
@@ -738,7 +761,8 @@ TEST(CrashPoints, TornLastRecordIsNeverMiscounted) {
         const std::string record = whole.substr(last, end - last);
         ASSERT_EQ(whole.substr(end), "\r\n") << t.file;
 
-        for (size_t cut = last + 1; cut < end + 2; ++cut) {
+        std::optional<Closed> dropped, wholeClosed;
+        for (size_t cut = last + 1; cut < end + 2; cut += size_t(stride(1, 3))) {
             const std::string where = std::string(t.file) + " cut after byte " + std::to_string(cut) +
                                       " (\"" + whole.substr(last, cut - last) + "\")";
             const fs::path folder = fakes::freshFolder();
@@ -788,8 +812,10 @@ TEST(CrashPoints, TornLastRecordIsNeverMiscounted) {
                     fs::remove_all(copy);
                     return c;
                 };
-                const Closed dropped = variant(without), whole = variant(withWhole);
-                expectNoPartOf(closedRead(folder), dropped, whole, where);
+                // The restarted program's sale is the same at every cut.
+                if (!dropped) dropped = variant(without);
+                if (!wholeClosed) wholeClosed = variant(withWhole);
+                expectNoPartOf(closedRead(folder), *dropped, *wholeClosed, where);
             }
             fs::remove_all(folder);
         }
