@@ -65,7 +65,7 @@ TEST(SalesTally, AbsurdAmountsStopAtTheLargestSumInsteadOfWrappingRound) {
     const std::string big = "999999999999";
     for (const std::string sign : {"", "-"}) {
         const std::vector<std::string> lines(12, "11/13/2015,1,A:" + sign + big + "#Cash:" + sign + big +
-                                                     "," + sign + big + "," + sign + big);
+                                                     "," + sign + big + "," + sign + big + ",0.00");
         SalesTally t = tallyOf(lines);
         const int64_t largest = sign.empty() ? reports::largestSum : -reports::largestSum;
         for (reports::Amount sum : {t.totalsale, t.totaltax, t.cashsale, t.items().at(0).cost})
