@@ -22,6 +22,7 @@
 #include "reports/sales_tally.h"
 #include "support/child_process.h"
 #include "support/headless.h"
+#include "support/till_actions.h"
 #include "ui/runtime.h"
 #include "ui/user.h"
 
@@ -188,7 +189,16 @@ std::vector<Done> readLog(const fs::path& log) {
 }
 
 // "7", "8", "5" on the amount pads: an amount whose every digit counts.
-const char* const sevenEightyFive[] = {"Command19", "Command20", "Command17"};
+const std::vector<const char*> sevenEightyFive = {"Command19", "Command20", "Command17"};
+
+using till::click;
+using till::form;
+using till::openBook;
+using till::refund;
+using till::ringUp;
+using till::setText;
+using till::show;
+using till::toTable;
 
 class Till {
   public:
@@ -218,11 +228,11 @@ class Till {
         act("sale on the retail screen", [&] { sale("main2big", "cmdcash"); });
         act("sale on the compact screen", [&] { sale("main2", "cmdcash"); });
         act("refund to today", [&] {
-            refundSome(0);
+            refund(0, sevenEightyFive);
             click("refundfrm", "Command37");
         });
         act("refund to a closed day", [&] {
-            refundSome(1);
+            refund(1, sevenEightyFive);
             click("refundfrm", "Command2");
         });
         act("parking on an empty table", [&] {
@@ -288,19 +298,6 @@ class Till {
         last_ = std::move(now);
     }
 
-    ui::Form& form(const char* name) { return ui::rt().form(name); }
-    void show(const char* name) {
-        ui::rt().dispatch([&] { form(name).Show(); });
-    }
-    void click(const char* formName, const char* name) { ui::user::click(form(formName).ctl(name)); }
-    void setText(const char* formName, const char* name, const std::string& text, int index = -1) {
-        ui::rt().dispatch([&] { form(formName).ctl(name, index).setText(text); });
-    }
-    void ringUp(const char* screen) {
-        show(screen);
-        pos::shared().skipordertype = "1";
-        click(screen, "Command78");
-    }
     // The payment shows as done when the order's lines are gone from the
     // screen; the cashier then starts over for the next customer.
     void pay(const char* screen, const char* button) {
@@ -315,27 +312,6 @@ class Till {
         ringUp(screen);
         pay(screen, button);
     }
-    // 7.85 on the refund screen, booked to the day in row `day` of its list.
-    void refundSome(int day) {
-        show("mainform");
-        click("mainform", "Command37");
-        ui::user::select(form("refundfrm").ctl("List1"), day);
-        click("refundfrm", "Command10");
-        click("refundfrm", "Text1");
-        for (const char* digit : sevenEightyFive)
-            click("refundfrm", digit);
-    }
-    void toTable(const char* button) {
-        click("mainform", "Command103");
-        click("frmaddopenbig", "Command8");
-        ui::user::click(form("frmaddopenbig").ctl("Command1", 3));
-        click("frmaddopenbig", button);
-    }
-    void openBook() {
-        show("mainform");
-        click("mainform", "Command93");
-    }
-
     fakes::Headless env_;
     fs::path folder_;
     int log_;

@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/shared_state.h"
 #include "support/headless.h"
+#include "support/till_actions.h"
 #include "ui/runtime.h"
 #include "ui/user.h"
 
@@ -25,55 +26,22 @@ const char* const earlierSale =
     "11/13/2015,11132015100000,Soda:1.50#Cash:1.62,1.62,0.12,0.00,,,,,,,,,,,,,,,,,,,,,";
 const char* const ann = "12#Ann#mornings\r\n";
 
-ui::Form& form(const char* name) {
-    return ui::rt().form(name);
-}
-void show(const char* name) {
-    ui::rt().dispatch([&] { form(name).Show(); });
-}
-void click(const char* formName, const char* name) {
-    ui::user::click(form(formName).ctl(name));
-}
-void setText(const char* formName, const char* name, const std::string& text, int index = -1) {
-    ui::rt().dispatch([&] { form(formName).ctl(name, index).setText(text); });
-}
+using till::click;
+using till::form;
+using till::openBook;
+using till::ringUp;
+using till::setText;
+using till::show;
+using till::toTable;
 
-// An order on a screen, ready to be paid.
-void ringUp(const char* screen) {
-    show(screen);
-    pos::shared().skipordertype = "1";
-    click(screen, "Command78");
-}
-
-// Five dollars on the refund screen, opened from the main screen, booked to
-// the day in row `day` of its list.
+// Five dollars on the refund screen, booked to the day in row `day` of its list.
 void refundFive(int day) {
-    show("mainform");
-    click("mainform", "Command37");
-    ui::user::select(form("refundfrm").ctl("List1"), day);
-    click("refundfrm", "Command10");
-    click("refundfrm", "Text1");
-    for (const char* digit : {"Command17", "Command21", "Command21"})
-        click("refundfrm", digit);
+    till::refund(day, {"Command17", "Command21", "Command21"});
 }
 
-// The main screen's order taken to table 3 of the open orders, and there
-// parked (Command5) or recalled (Command6).
-void toTable(const char* button) {
-    click("mainform", "Command103");
-    click("frmaddopenbig", "Command8");
-    ui::user::click(form("frmaddopenbig").ctl("Command1", 3));
-    click("frmaddopenbig", button);
-}
 void parkedOnce() {
     ringUp("mainform");
     toTable("Command5");
-}
-
-// The expense book of the main screen, its vendors and notes read.
-void openBook() {
-    show("mainform");
-    click("mainform", "Command93");
 }
 
 // The compact screen at two seconds to midnight of 11/14/2015: its clock
