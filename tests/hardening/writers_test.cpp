@@ -230,6 +230,19 @@ const Writer writers[] = {
          clockIn("12");
      },
      "12#Ann#loggout#"},
+    {"clock-out: the employee's time log", "data/Ann.txt", true,
+     settingsFiles({{"data/employee.txt", ann},
+                    {"data/curcashier.txt", "12#Ann#11/14/2015 9:00:00 AM\r\n"},
+                    {"data/Ann.txt", "12#Ann#loggin#11/14/2015 9:00:00 AM\r\n"}}),
+     [](auto&) {}, [](auto&) { clockIn("12"); }, "The file data/Ann.txt could not be written",
+     // Clocked in and out again.
+     [](auto& env) {
+         env.wait(1500);
+         clockIn("12");
+         env.wait(1500);
+         clockIn("12");
+     },
+     "12#Ann#loggout#"},
     {"clock-in: the list of those logged in", "data/loggedperson.txt", true,
      settingsFiles({{"data/employee.txt", std::string(ann) + "34#Bob#\r\n"},
                     {"data/curcashier.txt", "12#Ann#11/14/2015 9:00:00 AM\r\n"},
