@@ -72,6 +72,12 @@ struct MenuGroup {
     // The field of the colour of its first member, or 0 when the group's
     // colours are kept elsewhere.
     int firstColour;
+
+    // The fields of member n (from 1): its name, its price and, for a group
+    // whose colours are kept with it, its colour.
+    constexpr int memberName(int n) const { return itemName(firstItem + n - 1); }
+    constexpr int memberPrice(int n) const { return itemPrice(firstItem + n - 1); }
+    constexpr int memberColour(int n) const { return firstColour + n - 1; }
 };
 inline constexpr MenuGroup topMenu{"top menu", 0, 18, 0};
 inline constexpr MenuGroup sideOrders{"side orders", 19, 58, 316};
@@ -88,33 +94,6 @@ constexpr int topLabelPrice(int j) {
 // Top-menu labels 2 to 18 take their colours from fields 299 to 315.
 constexpr int topLabelColour(int j) {
     return 297 + j;
-}
-constexpr int sideOrderName(int n) {
-    return itemName(sideOrders.firstItem + n - 1);
-}
-constexpr int sideOrderPrice(int n) {
-    return itemPrice(sideOrders.firstItem + n - 1);
-}
-constexpr int sideOrderColour(int n) {
-    return sideOrders.firstColour + n - 1;
-}
-constexpr int drinkName(int n) {
-    return itemName(drinks.firstItem + n - 1);
-}
-constexpr int drinkPrice(int n) {
-    return itemPrice(drinks.firstItem + n - 1);
-}
-constexpr int drinkColour(int n) {
-    return drinks.firstColour + n - 1;
-}
-constexpr int specialName(int n) {
-    return itemName(specials.firstItem + n - 1);
-}
-constexpr int specialPrice(int n) {
-    return itemPrice(specials.firstItem + n - 1);
-}
-constexpr int specialColour(int n) {
-    return specials.firstColour + n - 1;
 }
 // Receipt footer lines 1 to 8.
 constexpr int footerLine(int i) {

@@ -197,22 +197,23 @@ void fillMenus(OrderScreenForm& s, const std::vector<std::string>& fields, const
             });
     }
     for (int n = 1; n <= 40; ++n) {
-        step([&] { s.sideorder[n] = field(fields, F::sideOrderName(n)); });
+        step([&] { s.sideorder[n] = field(fields, F::sideOrders.memberName(n)); });
         step([&] {
-            s.sideorderprice[n] = numberField(fields, F::sideOrderPrice(n));
-            s.sideorderpricetext[n] = field(fields, F::sideOrderPrice(n));
+            s.sideorderprice[n] = numberField(fields, F::sideOrders.memberPrice(n));
+            s.sideorderpricetext[n] = field(fields, F::sideOrders.memberPrice(n));
         });
     }
     for (int k = 1; k <= 27; ++k) {
         step([&] { s.ctl(sideOrderButtons[k - 1]).setCaption(s.sideorder[k]); });
         if (how.colourSideOrders)
             step([&] {
-                s.ctl(sideOrderButtons[k - 1]).setBackColor(colourField(fields, F::sideOrderColour(k)));
+                s.ctl(sideOrderButtons[k - 1])
+                    .setBackColor(colourField(fields, F::sideOrders.memberColour(k)));
             });
     }
     for (int n = 1; n <= 40; ++n) {
-        step([&] { s.drinkname[n] = field(fields, F::drinkName(n)); });
-        step([&] { s.drinkprice[n] = field(fields, F::drinkPrice(n)); });
+        step([&] { s.drinkname[n] = field(fields, F::drinks.memberName(n)); });
+        step([&] { s.drinkprice[n] = field(fields, F::drinks.memberPrice(n)); });
     }
     for (int k = 1; k <= 15; ++k)
         step([&] { s.ctl(drinkButtons[k - 1]).setCaption(s.drinkname[k]); });
@@ -222,8 +223,8 @@ void fillMenus(OrderScreenForm& s, const std::vector<std::string>& fields, const
 void fillSpecialsAndReceiptTexts(OrderScreenForm& s, const std::vector<std::string>& fields,
                                  std::string& phone) {
     for (int k = 1; k <= 40; ++k) {
-        step([&] { s.special[k] = field(fields, F::specialName(k)); });
-        step([&] { s.specialprice[k] = field(fields, F::specialPrice(k)); });
+        step([&] { s.special[k] = field(fields, F::specials.memberName(k)); });
+        step([&] { s.specialprice[k] = field(fields, F::specials.memberPrice(k)); });
     }
     step([&] { s.bussname = field(fields, F::bussname.number); });
     step([&] { s.bussaddress = field(fields, F::bussaddress.number); });
@@ -237,8 +238,9 @@ void captionSpecialButtons(OrderScreenForm& s, const std::vector<std::string>& f
     for (int k = 1; k <= 21; ++k) {
         step([&] { s.ctl(specialButtons[k - 1]).setCaption(s.special[k]); });
         if (colour)
-            step(
-                [&] { s.ctl(specialButtons[k - 1]).setBackColor(colourField(fields, F::specialColour(k))); });
+            step([&] {
+                s.ctl(specialButtons[k - 1]).setBackColor(colourField(fields, F::specials.memberColour(k)));
+            });
     }
 }
 

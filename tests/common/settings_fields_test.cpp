@@ -10,11 +10,21 @@ namespace F = pos::settings;
 
 TEST(SettingsFields, GroupsLieWhereTheRecordKeepsThem) {
     const std::pair<int, int> cases[] = {
-        {F::topLabelCaption(1), 2},   {F::topLabelPrice(19), 39},  {F::sideOrderName(1), 40},
-        {F::sideOrderPrice(40), 119}, {F::drinkName(1), 120},      {F::drinkPrice(40), 199},
-        {F::specialName(1), 200},     {F::specialPrice(40), 279},  {F::footerLine(1), 284},
-        {F::footerLine(8), 291},      {F::topLabelColour(2), 299}, {F::topLabelColour(18), 315},
-        {F::sideOrderColour(1), 316}, {F::drinkColour(1), 356},    {F::specialColour(40), 435},
+        {F::topLabelCaption(1), 2},
+        {F::topLabelPrice(19), 39},
+        {F::sideOrders.memberName(1), 40},
+        {F::sideOrders.memberPrice(40), 119},
+        {F::drinks.memberName(1), 120},
+        {F::drinks.memberPrice(40), 199},
+        {F::specials.memberName(1), 200},
+        {F::specials.memberPrice(40), 279},
+        {F::footerLine(1), 284},
+        {F::footerLine(8), 291},
+        {F::topLabelColour(2), 299},
+        {F::topLabelColour(18), 315},
+        {F::sideOrders.memberColour(1), 316},
+        {F::drinks.memberColour(1), 356},
+        {F::specials.memberColour(40), 435},
     };
     for (auto [computed, expected] : cases)
         EXPECT_EQ(computed, expected);
@@ -39,6 +49,6 @@ TEST(SettingsFields, DefaultsComeFromTheDefaultText) {
     for (auto [field, value] : cases)
         EXPECT_EQ(F::defaultValue(field), value) << field.name;
     // The editor's reading keeps the line break before each name.
-    EXPECT_EQ(F::defaultValue(F::drinkName(1)), "\r\nsmall drink");
-    EXPECT_EQ(F::defaultValue(F::drinkPrice(1)), "1.45");
+    EXPECT_EQ(F::defaultValue(F::drinks.memberName(1)), "\r\nsmall drink");
+    EXPECT_EQ(F::defaultValue(F::drinks.memberPrice(1)), "1.45");
 }
