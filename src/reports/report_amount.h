@@ -18,22 +18,17 @@ inline constexpr int64_t largestSum = 9000000000000000000LL;
 struct Amount {
     int64_t micros = 0;
 
-    friend Amount operator+(Amount a, Amount b) {
-        int64_t s;
-        if (__builtin_add_overflow(a.micros, b.micros, &s)) s = a.micros < 0 ? -largestSum : largestSum;
-        return {held(s)};
-    }
-    friend Amount operator-(Amount a, Amount b) {
-        int64_t s;
-        if (__builtin_sub_overflow(a.micros, b.micros, &s)) s = a.micros < 0 ? -largestSum : largestSum;
-        return {held(s)};
-    }
+    friend Amount operator+(Amount a, Amount b) { return held(__int128(a.micros) + b.micros); }
+    friend Amount operator-(Amount a, Amount b) { return held(__int128(a.micros) - b.micros); }
     Amount& operator+=(Amount b) { return *this = *this + b; }
     friend auto operator<=>(Amount, Amount) = default;
     bool negative() const { return micros < 0; }
 
   private:
-    static int64_t held(int64_t s) { return s > largestSum ? largestSum : s < -largestSum ? -largestSum : s; }
+    // Worked out in a wider number, so that no sum wraps before it is held.
+    static Amount held(__int128 s) {
+        return {s > largestSum ? largestSum : s < -largestSum ? -largestSum : int64_t(s)};
+    }
 };
 
 // The strict reading: the whole text is a decimal number, blanks around it
