@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<std::string> failures;
         const std::vector<std::string> fields = pos::split(line, ",");
         day_close::DaySums sums;
-        day_close::addToSums(sums, fields, failures);
+        day_close::addToSums(sums, line);
         day_close::receiptCopy(fields, failures);
     }
 

@@ -8,20 +8,20 @@
 
 #include "common/files.h"
 #include "reports/report_files.h"
-#include "reports/sale_line.h"
 #include "reports/sales_tally.h"
+#include "sale/sale_line.h"
 
 #include <map>
 #include <string>
 
 namespace {
 
-using reports::Amount;
+using order::Amount;
 using reports::SalesTally;
 
 SalesTally tallyOf(std::string_view text, SalesTally::Options options = {}) {
     SalesTally tally(options);
-    reports::SaleLine record;
+    order::SaleLine record;
     reports::forEachLine(text, [&](std::string_view line) { reports::addLine(line, record, tally); });
     return tally;
 }
@@ -54,15 +54,15 @@ std::string describe(const std::map<std::string, int64_t>& s) {
 // Whether every amount the line brings stays small enough that sixteen
 // copies add up without reaching the end of the number range.
 bool modest(std::string_view line) {
-    reports::SaleLine r;
-    if (reports::readSaleLine(line, r) != reports::LineKind::Record) return true;
+    order::SaleLine r;
+    if (order::readSaleLine(line, r) != order::RecordKind::Record) return true;
     constexpr int64_t limit = 1000000LL * 1000000; // a million, in millionths
     auto small = [&](Amount a) { return a.micros < limit && a.micros > -limit; };
     if (!small(r.total) || !small(r.tax) || r.items.size() > 1000) return false;
-    for (const reports::TenderPiece& t : r.tenders)
+    for (const order::TenderPiece& t : r.tenders)
         if (!small(t.amount)) return false;
-    for (const reports::ItemPiece& item : r.items)
-        if (!small(reports::leadingAmount(item.price()))) return false;
+    for (const order::ItemPiece& item : r.items)
+        if (!small(item.amount)) return false;
     return r.tenders.size() <= 1000;
 }
 
@@ -90,14 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options[1].online = false;
     for (const SalesTally::Options& o : options) {
         reports::forEachLine(dayText, [&](std::string_view line) {
-            reports::SaleLine record;
-            const reports::LineKind kind = reports::readSaleLine(line, record);
+            order::SaleLine record;
+            const order::RecordKind kind = order::readSaleLine(line, record);
             SalesTally tally(o);
             reports::addLine(line, record, tally);
             std::map<std::string, int64_t> got = sums(tally);
-            if (kind != reports::LineKind::Record) {
+            if (kind != order::RecordKind::Record) {
                 std::map<std::string, int64_t> nothing = sums(SalesTally(o));
-                nothing["malformed"] = kind == reports::LineKind::Malformed ? 1 : 0;
+                nothing["malformed"] = kind == order::RecordKind::Malformed ? 1 : 0;
                 if (got != nothing)
                     fuzz::fail("a line that is no record added to the tally", std::string(line));
             }
@@ -120,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The lines that are no record taken out: the same sums, none skipped.
     std::string records;
     reports::forEachLine(dayText, [&](std::string_view line) {
-        reports::SaleLine record;
-        if (reports::readSaleLine(line, record) == reports::LineKind::Record)
+        order::SaleLine record;
+        if (order::readSaleLine(line, record) == order::RecordKind::Record)
             records += std::string(line) + "\r\n";
     });
     if (modestText(dayText)) {

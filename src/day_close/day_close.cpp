@@ -285,30 +285,16 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders) {
 
 // --- Day summary -------------------------------------------------------------
 
-void addToSums(DaySums& sums, const std::vector<std::string>& fields, std::vector<std::string>& failures) {
-    // Every writer ends the total and the tax with a comma: a record that
-    // ends within one of them was cut short as it was written (a power cut)
-    // and the figure may have lost digits, so it counts as missing.
-    copyStep(failures, [&] {
-        if (fields.size() < 5) pos::subscriptOutOfRange();
-        const double total = pos::roundCents(pos::toNumber(field(fields, 3)));
-        if (total < 0) sums.refunds += total;
-        sums.total += total;
-    });
-    copyStep(failures, [&] {
-        if (fields.size() < 6) pos::subscriptOutOfRange();
-        sums.tax += pos::roundCents(pos::toNumber(field(fields, 4)));
-    });
+void addToSums(DaySums& sums, std::string_view line) {
     ++sums.receipts;
-    sums.total = pos::roundCents(sums.total);
-    sums.tax = pos::roundCents(sums.tax);
+    order::SaleLine record;
+    if (order::readSaleLine(line, record) != order::RecordKind::Record ||
+        !sums.add(record, {.online = true, .roundEachRecord = true}))
+        ++sums.unreadable;
 }
 
-SummaryTexts summaryTexts(DaySums sums, const SummaryInputs& in) {
-    sums.total = pos::roundCents(sums.total);
-    sums.tax = pos::roundCents(sums.tax);
-    sums.refunds = pos::roundCents(sums.refunds);
-
+SummaryTexts summaryTexts(const DaySums& sums, const SummaryInputs& in) {
+    const order::Amount gross = sums.totalsale - sums.totaltax;
     std::string header;
     for (const std::string& line : in.header)
         header += line + crlf;
@@ -316,18 +302,18 @@ SummaryTexts summaryTexts(DaySums sums, const SummaryInputs& in) {
     const std::string counters = std::string(crlf) + "NoSale Count: \t" + in.noSales + crlf +
                                  "Voids Count: \t" + in.voids + crlf + "Ring Count: \t" + in.rings + crlf +
                                  crlf;
-    const std::string totals = "Total Tax: \t" + pos::moneyText(sums.tax) + crlf + "Total W/Tax: \t" +
-                               pos::moneyText(sums.total) + crlf + crlf;
+    const std::string totals = "Total Tax: \t" + order::moneyForm(sums.totaltax) + crlf + "Total W/Tax: \t" +
+                               order::moneyForm(sums.totalsale) + crlf + crlf;
     const std::string footer = in.footer[0] + crlf + in.footer[1] + crlf + in.footer[2] + crlf +
                                in.footer[3] + in.footer[4] + crlf + in.footer[5] + crlf + in.footer[6] +
                                crlf + in.footer[7];
 
     SummaryTexts t;
     t.plain = header + date + "Time:         \t" + in.time + crlf + counters + "Gross Sale: \t" +
-              pos::moneyText(sums.total - sums.tax) + crlf + totals + footer;
+              order::moneyForm(gross) + crlf + totals + footer;
     t.withRefunds = header + date + "Time: \t" + in.time + crlf + counters + "Total Refunds: \t" +
-                    pos::moneyText(sums.refunds) + crlf + "Gross Sale: \t" +
-                    pos::plainNumber(sums.total - sums.tax) + crlf + totals + footer;
+                    order::moneyForm(sums.totalrefunds) + crlf + "Gross Sale: \t" + order::plainForm(gross) +
+                    crlf + totals + footer;
     return t;
 }
 
@@ -411,10 +397,11 @@ RunResult runDailyClose(const RunOptions& options) {
             clock(true);
         }
         if (date != options.today) continue;
-        addToSums(r.sums, fields, r.failures);
+        addToSums(r.sums, lines[k]);
         if (r.sums.receipts <= receiptBoxes)
             r.copies[size_t(r.sums.receipts - 1)] = receiptCopy(fields, r.failures);
     }
+    if (r.sums.unreadable) r.failures.push_back(order::leftOutText(r.sums.unreadable));
     return r;
 }
 

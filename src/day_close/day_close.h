@@ -20,6 +20,7 @@
 // that stopped before emptying the journal) appends only what is not there.
 #include "common/data_paths.h"
 #include "common/datetime.h"
+#include "sale/sale_sums.h"
 
 #include <array>
 #include <functional>
@@ -83,17 +84,17 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders);
 
 // --- Day summary -------------------------------------------------------------
 
-struct DaySums {
-    double total = 0;
-    double tax = 0;
-    double refunds = 0;
-    long receipts = 0; // today's records met so far: the newest is 1
+// Today's records summed as the daily report window's views sum them: read
+// by the one record reader, each total and tax rounded to cents, exactly.
+struct DaySums : order::SaleSums {
+    long receipts = 0;  // today's records met so far: the newest is 1
+    int unreadable = 0; // today's records the sums leave out
 };
 
-// Adds one of today's records (split on ","); a total or tax that is missing
-// or no number adds nothing and is reported in failures, and so does a total
-// or tax that ends the record (cut short as it was written).
-void addToSums(DaySums& sums, const std::vector<std::string>& fields, std::vector<std::string>& failures);
+// Adds one of today's records. A record that the reports leave out (cut
+// short as it was written, a figure that is no number or an amount beyond
+// what is held) adds nothing at all and is counted.
+void addToSums(DaySums& sums, std::string_view line);
 
 struct SummaryTexts {
     std::string plain;       // Label1
@@ -110,7 +111,7 @@ struct SummaryInputs {
     std::array<std::string, 8> footer; // thankyoumsg to thankyoumsg8
 };
 
-SummaryTexts summaryTexts(DaySums sums, const SummaryInputs& in);
+SummaryTexts summaryTexts(const DaySums& sums, const SummaryInputs& in);
 
 // --- Receipt copies ----------------------------------------------------------
 

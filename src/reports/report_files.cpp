@@ -55,9 +55,7 @@ std::string yearText(const pos::DateTime& day) {
 }
 
 std::string RunStatus::text() const {
-    std::string out;
-    if (malformed == 1) out = "1 record could not be read and was left out";
-    if (malformed > 1) out = std::to_string(malformed) + " records could not be read and were left out";
+    std::string out = order::leftOutText(malformed);
     for (const std::string& name : unreadable) {
         if (!out.empty()) out += "; ";
         out += "could not read " + name;
@@ -106,12 +104,12 @@ ClosedDayLists closedDayLists(RunStatus& status) {
 
 void addLine(std::string_view line, SaleLine& record, SalesTally& tally) {
     switch (readSaleLine(line, record)) {
-    case LineKind::Empty:
+    case RecordKind::Empty:
         return;
-    case LineKind::Malformed:
+    case RecordKind::Malformed:
         tally.skipMalformed();
         return;
-    case LineKind::Record:
+    case RecordKind::Record:
         tally.add(record);
         return;
     }

@@ -30,16 +30,15 @@ const SalesTally::PartInfo& SalesTally::part(const ItemPiece& item) {
         }
     }
     partIndex_.add(item.text);
-    parts_.push_back({row, cashierRow, leadingAmount(item.price())});
+    parts_.push_back({row, cashierRow});
     return parts_.back();
 }
 
 void SalesTally::add(const SaleLine& r) {
-    Amount total = options_.roundEachRecord ? roundedToCents(r.total) : r.total;
-    Amount tax = options_.roundEachRecord ? roundedToCents(r.tax) : r.tax;
-    if (total.negative()) totalrefunds += total;
-    totalsale += total;
-    totaltax += tax;
+    if (!SaleSums::add(r, {.online = options_.online, .roundEachRecord = options_.roundEachRecord})) {
+        ++malformed;
+        return;
+    }
 
     // A cashier listed twice in one sale made that sale once: one ring and
     // its total once.
@@ -53,33 +52,13 @@ void SalesTally::add(const SaleLine& r) {
             if (p.cashierRow != TextTable::none) {
                 CashierTotals& c = cashiers_[p.cashierRow];
                 if (c.sales++ == 0) c.firstTotal = std::string(r.totalText);
-                c.total += r.total;
+                c.total = c.total + r.total;
             }
         }
         ItemTotals& it = items_[p.itemRow];
         ++it.count;
-        it.cost += p.price;
+        it.cost = it.cost + item.amount;
     }
-
-    bool credit = false;
-    for (const TenderPiece& t : r.tenders) {
-        switch (t.type) {
-        case TenderType::Cash:
-            cashsale += t.amount;
-            break;
-        case TenderType::Credit:
-            cardsale += t.amount;
-            credit = true;
-            if (options_.online && r.online) onlinepay += t.amount;
-            break;
-        case TenderType::Card: // a card refund
-            cardsale += t.amount;
-            break;
-        }
-    }
-    // The online mark holds for its own record, and its tax counts once,
-    // when the record is an online sale.
-    if (options_.online && r.online && credit) onlinetax += tax;
 }
 
 } // namespace reports

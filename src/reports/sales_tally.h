@@ -4,8 +4,8 @@
 // text: case and blanks count) in the order the names first appear, so the
 // memory of a run grows with the distinct items and cashiers, never with the
 // records.
-#include "reports/sale_line.h"
 #include "reports/text_table.h"
+#include "sale/sale_sums.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,6 +14,24 @@
 #include <vector>
 
 namespace reports {
+
+// The record reader and the exact amounts are the sale's own, shared with
+// the day close's summary.
+using order::Amount;
+using order::isCashierName;
+using order::ItemPiece;
+using order::leadingAmount;
+using order::lineDate;
+using order::moneyForm;
+using order::moneyFormOfText;
+using order::plainForm;
+using order::readAmount;
+using order::readSaleLine;
+using order::RecordKind;
+using order::roundedToCents;
+using order::SaleLine;
+using order::TenderPiece;
+using order::TenderType;
 
 struct ItemTotals {
     std::string name;
@@ -35,7 +53,7 @@ struct CashierTotals {
     std::string totalText() const;
 };
 
-class SalesTally {
+class SalesTally : public order::SaleSums {
   public:
     struct Options {
         // The cashier table and the online figures; the simple reports keep
@@ -50,11 +68,11 @@ class SalesTally {
     SalesTally() = default;
     explicit SalesTally(Options o) : options_(o) {}
 
+    // Adds the record, or counts it as malformed when a sum cannot hold it.
     void add(const SaleLine& record);
     // A line that could not be read as a record.
     void skipMalformed() { ++malformed; }
 
-    Amount totalsale, totaltax, totalrefunds, cashsale, cardsale, onlinepay, onlinetax;
     int malformed = 0;
 
     const std::vector<ItemTotals>& items() const { return items_; }
@@ -70,7 +88,6 @@ class SalesTally {
     struct PartInfo {
         uint32_t itemRow;
         uint32_t cashierRow; // TextTable::none for an item that is no cashier
-        Amount price;
     };
     TextTable partIndex_;
     std::vector<PartInfo> parts_;

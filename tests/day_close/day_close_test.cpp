@@ -187,12 +187,10 @@ TEST_F(DayCloseTest, RecordsAlreadyArchivedAreNotArchivedAgain) {
 
 TEST_F(DayCloseTest, SummaryTexts) {
     day_close::DaySums sums;
-    std::vector<std::string> failures;
-    day_close::addToSums(sums, {"d", "1", "x", "10.50", "0.50", "0.00"}, failures);
-    day_close::addToSums(sums, {"d", "2", "x", "-5.25", "-0.25", "0.00"}, failures);
-    day_close::addToSums(sums, {"d", "3", "x", "abc", "0.00", "0.00"},
-                         failures); // adds nothing, still numbered
-    EXPECT_EQ(failures, (std::vector<std::string>{"Type mismatch"}));
+    day_close::addToSums(sums, "d,1,x:10.50#Cash:10.50,10.50,0.50,0.00");
+    day_close::addToSums(sums, "d,2,x:-5.25#Cash:-5.25,-5.25,-0.25,0.00");
+    day_close::addToSums(sums, "d,3,x:1#Cash:1,abc,0.00,0.00"); // adds nothing, still numbered
+    EXPECT_EQ(sums.unreadable, 1);
     EXPECT_EQ(sums.receipts, 3);
 
     day_close::SummaryInputs in;
@@ -217,7 +215,7 @@ TEST_F(DayCloseTest, SummaryTexts) {
     // Many cents leave no residue.
     day_close::DaySums many;
     for (int k = 0; k < 1000; ++k)
-        day_close::addToSums(many, {"d", "1", "x", "0.10", "0.01", "0.00"}, failures);
+        day_close::addToSums(many, "d,1,x:0.09#Cash:0.10,0.10,0.01,0.00");
     const day_close::SummaryTexts m = day_close::summaryTexts(many, in);
     EXPECT_NE(m.withRefunds.find("Gross Sale: \t90\r\n"), std::string::npos);
     EXPECT_NE(m.plain.find("Total W/Tax: \t100.00\r\n"), std::string::npos);
@@ -322,7 +320,7 @@ TEST_F(DayCloseTest, TheCloseRuleOfACall) {
         // Sums and copies come from what was read before the close.
         const bool newestToday = pos::trim(c.newestDate) == "11/14/2015";
         EXPECT_EQ(r.sums.receipts, newestToday ? 2 : 1) << label;
-        EXPECT_DOUBLE_EQ(r.sums.total, newestToday ? 8.07 : 7.07) << label;
+        EXPECT_EQ(order::moneyForm(r.sums.totalsale), newestToday ? "8.07" : "7.07") << label;
         EXPECT_TRUE(r.copies[0].has_value());
         EXPECT_EQ(r.copies[1].has_value(), newestToday);
         fs::remove_all(folder / "data");
@@ -331,17 +329,15 @@ TEST_F(DayCloseTest, TheCloseRuleOfACall) {
 }
 
 // A power cut mid-write leaves the journal's last record cut short; the
-// restarted program appends after it. Cut inside its tax, the record adds
-// its total but no tax; cut inside its total, neither; cut inside its date,
-// it closes no day.
+// restarted program appends after it. Cut inside its tax or its total, the
+// record adds nothing; cut inside its date, it closes no day.
 TEST_F(DayCloseTest, ARecordCutShortAsItWasWritten) {
     day_close::DaySums sums;
-    std::vector<std::string> failures;
-    day_close::addToSums(sums, {"11/14/2015", "1", "Tea:1#Cash:9.71", "9.71", "0.7"}, failures);
-    day_close::addToSums(sums, {"11/14/2015", "2", "Tea:1#Cash:9.71", "9.7"}, failures);
-    EXPECT_DOUBLE_EQ(sums.total, 9.71);
-    EXPECT_DOUBLE_EQ(sums.tax, 0);
-    EXPECT_EQ(failures, std::vector<std::string>(3, "Subscript out of range"));
+    day_close::addToSums(sums, "11/14/2015,1,Tea:1#Cash:9.71,9.71,0.7");
+    day_close::addToSums(sums, "11/14/2015,2,Tea:1#Cash:9.71,9.7");
+    EXPECT_EQ(sums.totalsale.micros, 0);
+    EXPECT_EQ(sums.totaltax.micros, 0);
+    EXPECT_EQ(sums.unreadable, 2);
 
     journal(sale1 + "\r\n11/14/20\r\n");
     day_close::RunOptions o;
@@ -396,7 +392,7 @@ TEST_F(DayCloseTest, ALongJournal) {
     o.today = "11/14/2015";
     const day_close::RunResult r = day_close::runDailyClose(o);
     EXPECT_EQ(r.sums.receipts, 80000);
-    EXPECT_DOUBLE_EQ(r.sums.total, 80000);
+    EXPECT_EQ(order::plainForm(r.sums.totalsale), "80000");
     ASSERT_TRUE(r.close.has_value());
     EXPECT_EQ(r.close->status, CloseResult::Closed);
     EXPECT_EQ(pos::splitLines(file("data/11-14-2015.txt")).size(), 80002u);

@@ -18,8 +18,8 @@
 #include "common/shared_state.h"
 #include "day_close/day_close.h"
 #include "expenses/expense_book.h"
-#include "reports/sale_line.h"
 #include "reports/sales_tally.h"
+#include "sale/sale_line.h"
 #include "support/child_process.h"
 #include "support/headless.h"
 #include "support/till_actions.h"
@@ -432,13 +432,13 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
     // The report reader takes every record of the sale files whole.
     for (const auto& [file, text] : now) {
         if (!isSaleFile(file)) continue;
-        reports::SaleLine sale;
+        order::SaleLine sale;
         int counted = 0;
         const std::vector<std::string> lines = records(text);
         for (const std::string& line : lines) {
-            const reports::LineKind kind = reports::readSaleLine(line, sale);
-            EXPECT_EQ(kind, reports::LineKind::Record) << file << " " << where << ": " << line;
-            if (kind == reports::LineKind::Record) ++counted;
+            const order::RecordKind kind = order::readSaleLine(line, sale);
+            EXPECT_EQ(kind, order::RecordKind::Record) << file << " " << where << ": " << line;
+            if (kind == order::RecordKind::Record) ++counted;
         }
         EXPECT_EQ(counted, int(lines.size())) << file << " " << where;
     }
@@ -635,17 +635,17 @@ namespace {
 // table, and the records it reads.
 std::string salesRead(const std::string& text) {
     reports::SalesTally tally;
-    reports::SaleLine sale;
+    order::SaleLine sale;
     int read = 0;
     for (const std::string& line : pos::splitReaderLines(text))
-        if (reports::readSaleLine(line, sale) == reports::LineKind::Record) {
+        if (order::readSaleLine(line, sale) == order::RecordKind::Record) {
             tally.add(sale);
             ++read;
         }
     std::ostringstream out;
-    out << read << " records, sales " << reports::plainForm(tally.totalsale) << " tax "
-        << reports::plainForm(tally.totaltax) << " refunds " << reports::plainForm(tally.totalrefunds)
-        << " cash " << reports::plainForm(tally.cashsale) << " card " << reports::plainForm(tally.cardsale);
+    out << read << " records, sales " << order::plainForm(tally.totalsale) << " tax "
+        << order::plainForm(tally.totaltax) << " refunds " << order::plainForm(tally.totalrefunds) << " cash "
+        << order::plainForm(tally.cashsale) << " card " << order::plainForm(tally.cardsale);
     for (const reports::ItemTotals& item : tally.items())
         out << "; " << item.name << " x" << item.count << " " << item.costText();
     return out.str();
@@ -677,8 +677,9 @@ Closed closedRead(const fs::path& folder) {
                                  o.honourClosingTime = true;
                                  o.closetime = "manual";
                                  const day_close::RunResult r = day_close::runDailyClose(o);
-                                 std::ofstream(out)
-                                     << r.sums.total << " " << r.sums.tax << " " << r.sums.refunds;
+                                 std::ofstream(out) << order::plainForm(r.sums.totalsale) << " "
+                                                    << order::plainForm(r.sums.totaltax) << " "
+                                                    << order::plainForm(r.sums.totalrefunds);
                              }),
               0);
     Closed c;

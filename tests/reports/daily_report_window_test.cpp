@@ -44,3 +44,34 @@ TEST(DailyReportWindow, ATickDuringItsMessageBoxRunsNoSecondClose) {
     EXPECT_EQ(report->variable("dayclosefailed"), pos::Value(false));
     EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "\r\n");
 }
+
+// The day summary and the report views read today's records alike: a record
+// the views leave out is left out of the summary whole, and both say so.
+TEST(DailyReportWindow, TheSummaryLeavesOutWhatTheViewsLeaveOut) {
+    const std::string sale = "11/14/2015,11142015090000,Gyro:10.00#Cash:10.80,10.80,0.80,0.00\r\n";
+    const char* unreadable[] = {
+        "11/14/2015,11142015100000,Gyro:11.50#Cash:12.5,12.5.5,1.00,0.00", // a total that is no number
+        "11/14/2015,11142015100000,Gyro:7.02#Cash:7.02x,7.02,0.52,0.00",   // a tender that is no number
+        "11/14/2015,11142015100000,Gyro:1#Cash:99999999999999999,99999999999999999,0,0.00", // beyond held
+        "11/14/2015,11142015100000,Gyro:99999999999999999#Cash:1,1,0,0.00",                 // a price too
+    };
+    for (const char* record : unreadable) {
+        fakes::Headless env;
+        env.clock.set({2015, 11, 14, 12, 0, 0});
+        pos::createFolder("data");
+        pos::writeWhole("data/mytodaydata.txt", sale + record + "\r\n");
+        ui::Form* report = ui::rt().formIfBuilt("onedayreportbig");
+        report->Load();
+        const std::string summary = report->ctl("Label1").Caption();
+        EXPECT_NE(summary.find("Gross Sale: \t10.00\r\nTotal Tax: \t0.80\r\nTotal W/Tax: \t10.80\r\n"),
+                  std::string::npos)
+            << record << "\n"
+            << summary;
+        EXPECT_NE(report->ctl("Label8").Caption().find("Gross Sale: \t10\r\n"), std::string::npos) << record;
+        EXPECT_NE(report->ctl("Text1").Text().find("Total Tax:  \t0.80\r\nTotal W/Tax\t10.80\r\n"),
+                  std::string::npos)
+            << record;
+        EXPECT_EQ(report->ctl("Label3").Caption(), "1 record could not be read and was left out") << record;
+        report->Unload();
+    }
+}

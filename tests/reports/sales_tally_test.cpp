@@ -59,20 +59,30 @@ TEST(SalesTally, CashAndCardAddUpToTheSalesLessRefunds) {
     EXPECT_EQ(t.malformed, 1);
 }
 
-// Ten records near a trillion each run past the end of the number: the
-// sums stop at the largest one, keeping their sign.
-TEST(SalesTally, AbsurdAmountsStopAtTheLargestSumInsteadOfWrappingRound) {
+// Records near a trillion each: the sums take them while they can be held
+// exactly, and a record that would carry any sum further is left out whole
+// and counted, as is one whose amount cannot be held at all.
+TEST(SalesTally, WhatASumCannotHoldIsAnUnreadableRecord) {
     const std::string big = "999999999999";
     for (const std::string sign : {"", "-"}) {
-        const std::vector<std::string> lines(12, "11/13/2015,1,A:" + sign + big + "#Cash:" + sign + big +
-                                                     "," + sign + big + "," + sign + big + ",0.00");
+        const std::vector<std::string> lines(6, "11/13/2015,1,A:" + sign + big + "#Cash:" + sign + big + "," +
+                                                    sign + big + "," + sign + big + ",0.00");
         SalesTally t = tallyOf(lines);
-        const int64_t largest = sign.empty() ? reports::largestSum : -reports::largestSum;
+        EXPECT_EQ(t.malformed, 2) << sign;
+        const std::string four = sign + "3999999999996";
         for (reports::Amount sum : {t.totalsale, t.totaltax, t.cashsale, t.items().at(0).cost})
-            EXPECT_EQ(sum.micros, largest) << sign;
-        EXPECT_EQ((t.totalsale + t.totalsale).micros, largest);
-        EXPECT_EQ((t.totalsale - t.totalsale).micros, 0);
+            EXPECT_EQ(reports::plainForm(sum), four) << sign;
+        EXPECT_EQ(t.items().at(0).count, 4);
+        EXPECT_EQ(reports::plainForm(t.totalsale - t.totaltax), "0");
     }
+    // Beyond a trillion, in any figure, nothing of the record is read.
+    const std::string huge = "10000000000000000";
+    SalesTally t =
+        tallyOf({"11/13/2015,1,A:1#Cash:1," + huge + ",0,0.00", "11/13/2015,1,A:1#Cash:" + huge + ",1,0,0.00",
+                 "11/13/2015,1,A:" + huge + "#Cash:1,1,0,0.00", "11/13/2015,1,A:1#Cash:1,1,0,0.00"});
+    EXPECT_EQ(t.malformed, 3);
+    EXPECT_EQ(money(t.totalsale), "1.00");
+    EXPECT_EQ(t.items().at(0).costText(), "1");
 }
 
 TEST(SalesTally, OneRingAndOneTotalPerCashierPerSale) {

@@ -1,10 +1,10 @@
-#include "reports/report_amount.h"
+#include "sale/report_amount.h"
 
 #include "common/money.h"
 
 #include <cstdlib>
 
-namespace reports {
+namespace order {
 
 namespace {
 
@@ -71,20 +71,16 @@ std::optional<Amount> readAmount(std::string_view text) {
     return a;
 }
 
-Amount leadingAmount(std::string_view text) {
+std::optional<Amount> leadingAmount(std::string_view text) {
     size_t used = 0;
-    if (text.find_first_of(" \t\r\n") == std::string_view::npos) {
-        std::optional<Amount> a = readFront(text, used);
-        return a && used ? *a : Amount{};
-    }
+    if (text.find_first_of(" \t\r\n") == std::string_view::npos) return readFront(text, used);
     // Blanks count for nothing anywhere in the number, as the leading-number
     // reading of the rest of the program takes them.
     std::string compact;
     compact.reserve(text.size());
     for (char c : text)
         if (!blank(c) && c != '\n' && c != '\r') compact += c;
-    std::optional<Amount> a = readFront(compact, used);
-    return a && used ? *a : Amount{};
+    return readFront(compact, used);
 }
 
 Amount roundedToCents(Amount a) {
@@ -129,4 +125,4 @@ std::string moneyFormOfText(std::string_view text) {
     return a ? moneyForm(*a) : std::string(text);
 }
 
-} // namespace reports
+} // namespace order

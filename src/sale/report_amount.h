@@ -1,5 +1,6 @@
 #pragma once
-// Amounts of the sales reports, held exactly in millionths. A year of sales
+// Amounts of the sale records as the reports and the day summary add them
+// up, held exactly in millionths. A year of sales
 // is a sum of some hundred thousand prices: in doubles it picks up noise that
 // the shortest number text then shows ("70500.0000002", "4.44E-16"); held
 // exactly it prints what the records add up to, and zero prints as zero.
@@ -8,27 +9,26 @@
 #include <string>
 #include <string_view>
 
-namespace reports {
+namespace order {
 
-// The largest sum held, nine trillion: a file of absurd amounts (ten
-// records near a trillion each) stops there instead of running past the
-// end of the number and wrapping round to a figure of the other sign.
-inline constexpr int64_t largestSum = 9000000000000000000LL;
+// The largest figure a report sum may reach, four trillion. Any two sums
+// combined on a report line (the gross is the total less the tax) then stay
+// exact; a record whose addition would carry a sum beyond it cannot be held
+// and is left out like any record that cannot be read.
+inline constexpr int64_t largestSum = 4000000000000000000LL;
 
 struct Amount {
     int64_t micros = 0;
 
-    friend Amount operator+(Amount a, Amount b) { return held(__int128(a.micros) + b.micros); }
-    friend Amount operator-(Amount a, Amount b) { return held(__int128(a.micros) - b.micros); }
-    Amount& operator+=(Amount b) { return *this = *this + b; }
+    // Exact for any two amounts held: a single amount read and every sum
+    // stay within largestSum.
+    friend Amount operator+(Amount a, Amount b) { return {a.micros + b.micros}; }
+    friend Amount operator-(Amount a, Amount b) { return {a.micros - b.micros}; }
     friend auto operator<=>(Amount, Amount) = default;
     bool negative() const { return micros < 0; }
 
-  private:
-    // Worked out in a wider number, so that no sum wraps before it is held.
-    static Amount held(__int128 s) {
-        return {s > largestSum ? largestSum : s < -largestSum ? -largestSum : int64_t(s)};
-    }
+    // Whether a sum worked out in a wider number is held.
+    static bool held(__int128 sum) { return sum <= largestSum && sum >= -largestSum; }
 };
 
 // The strict reading: the whole text is a decimal number, blanks around it
@@ -39,8 +39,9 @@ std::optional<Amount> readAmount(std::string_view text);
 
 // The leading number of a text: blanks skipped, then an optional sign,
 // digits and one "." up to the first other character; 0 when the text does
-// not begin with a number ("12abc" is 12, "Rings" and "" are 0).
-Amount leadingAmount(std::string_view text);
+// not begin with a number ("12abc" is 12, "Rings" and "" are 0). Nothing for
+// a number beyond a trillion.
+std::optional<Amount> leadingAmount(std::string_view text);
 
 // Rounded to cents, half away from zero.
 Amount roundedToCents(Amount a);
@@ -57,4 +58,4 @@ std::string plainForm(Amount a);
 // unchanged when it does not ("Rings" stays "Rings").
 std::string moneyFormOfText(std::string_view text);
 
-} // namespace reports
+} // namespace order

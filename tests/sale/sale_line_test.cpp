@@ -1,9 +1,9 @@
 // Reading sale and refund records for the reports: amounts held exactly,
 // the walk over the parts of field 2, split tenders by their type, and the
 // records that cannot be read.
-#include "reports/report_amount.h"
-#include "reports/sale_line.h"
 #include "sale/order_text.h"
+#include "sale/report_amount.h"
+#include "sale/sale_line.h"
 #include "sale/sale_record.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@
 
 namespace {
 
-using reports::Amount;
-using reports::LineKind;
-using reports::TenderType;
+using order::Amount;
+using order::RecordKind;
+using order::TenderType;
 
 Amount cents(long c) {
     return {c * 10000};
@@ -37,36 +37,37 @@ TEST(ReportAmount, ReadsWhatTheRecordsWriteAndRefusesTheRest) {
         {"1,5", false, 0},         {"99999999999999", false, 0},
     };
     for (const Case& c : cases) {
-        std::optional<Amount> a = reports::readAmount(c.text);
+        std::optional<Amount> a = order::readAmount(c.text);
         EXPECT_EQ(a.has_value(), c.number) << c.text;
         if (a) {
             EXPECT_EQ(a->micros, c.micros) << c.text;
         }
     }
-    EXPECT_EQ(reports::leadingAmount("12abc").micros, 12000000);
-    EXPECT_EQ(reports::leadingAmount(" 1 2.5x").micros, 12500000);
-    EXPECT_EQ(reports::leadingAmount("Rings").micros, 0);
+    EXPECT_EQ(order::leadingAmount("12abc")->micros, 12000000);
+    EXPECT_EQ(order::leadingAmount(" 1 2.5x")->micros, 12500000);
+    EXPECT_EQ(order::leadingAmount("Rings")->micros, 0);
+    EXPECT_FALSE(order::leadingAmount("99999999999999999x"));
 }
 
 TEST(ReportAmount, PrintsZeroAsZeroAndNoNoise) {
     // Three dimes less thirty cents is nothing, not a hair below it.
-    Amount dimes = *reports::readAmount("0.1") + *reports::readAmount("0.1") + *reports::readAmount("0.1");
-    EXPECT_EQ(reports::plainForm(dimes - *reports::readAmount("0.3")), "0");
-    EXPECT_EQ(reports::moneyForm(dimes - *reports::readAmount("0.3")), "0.00");
-    EXPECT_EQ(reports::moneyForm({-4000}), "0.00"); // rounds to zero: no "-0.00"
-    EXPECT_EQ(reports::moneyForm({-5000}), "-0.01");
-    EXPECT_EQ(reports::moneyForm(cents(1250)), "12.50");
-    EXPECT_EQ(reports::moneyForm({2675000}), "2.68");
-    EXPECT_EQ(reports::plainForm(cents(9200)), "92");
-    EXPECT_EQ(reports::plainForm(cents(-325)), "-3.25");
-    EXPECT_EQ(reports::plainForm({93098000}), "93.098");
+    Amount dimes = *order::readAmount("0.1") + *order::readAmount("0.1") + *order::readAmount("0.1");
+    EXPECT_EQ(order::plainForm(dimes - *order::readAmount("0.3")), "0");
+    EXPECT_EQ(order::moneyForm(dimes - *order::readAmount("0.3")), "0.00");
+    EXPECT_EQ(order::moneyForm({-4000}), "0.00"); // rounds to zero: no "-0.00"
+    EXPECT_EQ(order::moneyForm({-5000}), "-0.01");
+    EXPECT_EQ(order::moneyForm(cents(1250)), "12.50");
+    EXPECT_EQ(order::moneyForm({2675000}), "2.68");
+    EXPECT_EQ(order::plainForm(cents(9200)), "92");
+    EXPECT_EQ(order::plainForm(cents(-325)), "-3.25");
+    EXPECT_EQ(order::plainForm({93098000}), "93.098");
     // A year of 2.35 items adds up to the cent.
     Amount sum;
     for (int i = 0; i < 30000; ++i)
-        sum += *reports::readAmount("2.35");
-    EXPECT_EQ(reports::plainForm(sum), "70500");
-    EXPECT_EQ(reports::moneyFormOfText("Rings"), "Rings");
-    EXPECT_EQ(reports::moneyFormOfText("12.5"), "12.50");
+        sum = sum + *order::readAmount("2.35");
+    EXPECT_EQ(order::plainForm(sum), "70500");
+    EXPECT_EQ(order::moneyFormOfText("Rings"), "Rings");
+    EXPECT_EQ(order::moneyFormOfText("12.5"), "12.50");
 }
 
 struct Expected {
@@ -76,14 +77,14 @@ struct Expected {
 };
 
 void expectRecord(const std::string& line, const Expected& e) {
-    reports::SaleLine r;
-    ASSERT_EQ(reports::readSaleLine(line, r), LineKind::Record) << line;
+    order::SaleLine r;
+    ASSERT_EQ(order::readSaleLine(line, r), RecordKind::Record) << line;
     std::vector<std::string> items;
-    for (const reports::ItemPiece& p : r.items)
+    for (const order::ItemPiece& p : r.items)
         items.push_back(std::string(p.name()) + "=" + std::string(p.price()));
     EXPECT_EQ(items, e.items) << line;
     std::vector<std::pair<TenderType, long>> tenders;
-    for (const reports::TenderPiece& t : r.tenders)
+    for (const order::TenderPiece& t : r.tenders)
         tenders.push_back({t.type, long(t.amount.micros / 10000)});
     EXPECT_EQ(tenders, e.tenders) << line;
     EXPECT_EQ(r.online, e.online) << line;
@@ -130,22 +131,22 @@ TEST(SaleLine, ReadsTheSplitPaymentTheOrderScreenWrites) {
         line, {{"Chicken Wrap=8.99", "Soda=1.5", "--------------------=0", "!default=0",
                 "--------------------=0", "--------------------=0", "!default=0", "--------------------=0"},
                {{TenderType::Cash, 500}, {TenderType::Credit, 633}}});
-    reports::SaleLine r;
-    reports::readSaleLine(line, r);
+    order::SaleLine r;
+    order::readSaleLine(line, r);
     EXPECT_EQ(r.total.micros, 11330000);
 }
 
 // Among them a record cut inside its tax as it was written ("0.5" of 0.52):
 // no writer ends a record at its tax.
 TEST(SaleLine, TellsRecordsThatCannotBeRead) {
-    reports::SaleLine r;
-    EXPECT_EQ(reports::readSaleLine("", r), LineKind::Empty);
+    order::SaleLine r;
+    EXPECT_EQ(order::readSaleLine("", r), RecordKind::Empty);
     for (const char* bad :
          {"    ", "11/14/2015,1,Gyro:6.50#Cash:7.02,7.02", "11/14/2015,1,Gyro:6.50#Cash:7.02,7.02,0.5",
           "11/14/2015,1,Gyro#Cash:7,seven,0.5,0.00", "11/14/2015,1,Gyro#Cash:7,7,,0.00",
           "11/14/2015,1,Gyro#Cash:x,7,0.5,0.00", "11/14/2015,1,Gyro#Cash:,7,0.5,0.00",
           "11/14/2015,1,Gyro#Cash:5~Credit:abc,7,0.5,0.00"})
-        EXPECT_EQ(reports::readSaleLine(bad, r), LineKind::Malformed) << bad;
+        EXPECT_EQ(order::readSaleLine(bad, r), RecordKind::Malformed) << bad;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "reports/sale_line.h"
+#include "sale/sale_line.h"
 
-namespace reports {
+namespace order {
 
 namespace {
 
@@ -47,8 +47,8 @@ std::string_view lineDate(std::string_view line) {
     return line.substr(0, line.find(','));
 }
 
-LineKind readSaleLine(std::string_view line, SaleLine& out) {
-    if (line.empty()) return LineKind::Empty;
+RecordKind readSaleLine(std::string_view line, SaleLine& out) {
+    if (line.empty()) return RecordKind::Empty;
     out.items.clear();
     out.tenders.clear();
     out.online = false;
@@ -60,13 +60,13 @@ LineKind readSaleLine(std::string_view line, SaleLine& out) {
     size_t start = 0;
     for (int f = 0; f < 5; ++f) {
         size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos) return LineKind::Malformed;
+        if (comma == std::string_view::npos) return RecordKind::Malformed;
         fields[f] = line.substr(start, comma - start);
         start = comma + 1;
     }
     std::optional<Amount> total = readAmount(fields[3]);
     std::optional<Amount> tax = readAmount(fields[4]);
-    if (!total || !tax) return LineKind::Malformed;
+    if (!total || !tax) return RecordKind::Malformed;
     out.date = fields[0];
     out.totalText = fields[3];
     out.total = *total;
@@ -86,10 +86,10 @@ LineKind readSaleLine(std::string_view line, SaleLine& out) {
         while (tenderAtFront(part, type)) {
             size_t tilde = part.find('~');
             if (tilde == std::string_view::npos) {
-                if (!readTender(part, type, out)) return LineKind::Malformed;
-                return LineKind::Record;
+                if (!readTender(part, type, out)) return RecordKind::Malformed;
+                return RecordKind::Record;
             }
-            if (!readTender(part.substr(0, tilde), type, out)) return LineKind::Malformed;
+            if (!readTender(part.substr(0, tilde), type, out)) return RecordKind::Malformed;
             part.remove_prefix(tilde + 1);
             peeled = true;
         }
@@ -97,9 +97,17 @@ LineKind readSaleLine(std::string_view line, SaleLine& out) {
         if (part.starts_with(onlinePayName) &&
             (part.size() == onlinePayName.size() || part[onlinePayName.size()] == ':'))
             out.online = true;
-        out.items.push_back({part});
+        std::optional<Amount> price = leadingAmount(ItemPiece{part, {}}.price());
+        if (!price) return RecordKind::Malformed;
+        out.items.push_back({part, *price});
     }
-    return LineKind::Record;
+    return RecordKind::Record;
 }
 
-} // namespace reports
+std::string leftOutText(int records) {
+    if (records == 1) return "1 record could not be read and was left out";
+    if (records > 1) return std::to_string(records) + " records could not be read and were left out";
+    return "";
+}
+
+} // namespace order

@@ -1,7 +1,7 @@
 #pragma once
 // The one reading of sale and refund records that every report shares: the
-// daily report window, the daily sales reports and the monthly and yearly
-// reports all take a journal or day-file line apart here.
+// daily report window and its day summary, the daily sales reports and the
+// monthly and yearly reports all take a journal or day-file line apart here.
 //
 // A record is fields joined by ","; every writer writes at least six. The
 // reports use field 0 (the date), field 2 (items and tenders), field 3 (the
@@ -12,12 +12,13 @@
 // the final tender ("Cash:5~Credit:9.35") or fused to the front of the next
 // press's first part ("Cash:5~--------------------:0"). Every tender piece
 // is kept with its own type, so cash and card add up to the sale.
-#include "reports/report_amount.h"
+#include "sale/report_amount.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
-namespace reports {
+namespace order {
 
 enum class TenderType { Cash, Credit, Card };
 
@@ -31,6 +32,7 @@ struct TenderPiece {
 // without ":" is a name with the price "0".
 struct ItemPiece {
     std::string_view text; // the whole part
+    Amount amount;         // the leading number of the price
 
     std::string_view name() const { return text.substr(0, text.find(':')); }
     std::string_view price() const;
@@ -48,18 +50,18 @@ struct SaleLine {
     bool online = false; // the record carries an "Online-pay" part
 };
 
-enum class LineKind {
+enum class RecordKind {
     Empty,     // a line of length 0: no record
     Record,    // read whole into the SaleLine
     Malformed, // fewer than six fields (a record cut short as it was
-               // written), or a total, tax or tender amount that is no
-               // number: the record counts nowhere
+               // written), a total, tax or tender amount that is no number,
+               // or an amount beyond what is held: the record counts nowhere
 };
 
 // Field 0 of a line without reading the rest.
 std::string_view lineDate(std::string_view line);
 
-LineKind readSaleLine(std::string_view line, SaleLine& out);
+RecordKind readSaleLine(std::string_view line, SaleLine& out);
 
 // The name of the cashier part begins with "!"; an item named "Wow!Burger"
 // is an item.
@@ -69,4 +71,7 @@ inline bool isCashierName(std::string_view name) {
 
 inline constexpr std::string_view onlinePayName = "Online-pay";
 
-} // namespace reports
+// The status line's words for the records left out of a run, "" for none.
+std::string leftOutText(int records);
+
+} // namespace order
