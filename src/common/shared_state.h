@@ -3,6 +3,7 @@
 // dialogs, the journal path, the split settings record and tax table, and the
 // option values that the order screens' loads take from the settings record.
 // One object, so that a test can start from a clean slate.
+#include "common/datetime.h"
 #include "common/open_order_files.h"
 #include "common/value.h"
 
@@ -35,6 +36,11 @@ struct SharedState {
     std::string kitchenprinter;
     std::string dailyreportonly;
     std::string autokitchenticket;
+
+    // The last close of the day, or the program's start until the first
+    // close: a close by the closing time is due only once the closing time
+    // has passed since then.
+    std::optional<DateTime> lastDayClose;
 
     // The colour of the top-menu label pressed last, as decimal text; its
     // click paints it back.

@@ -42,13 +42,16 @@ std::string firstField(const std::string& line) {
 }
 
 // The journal's records by the date of each, oldest date first, each date's
-// records in journal order. A record whose date does not read goes with the
-// day being closed.
-std::vector<DateGroup> groupByDate(const std::string& journal, const std::string& closeDate) {
+// records in journal order. A record whose date names no day goes with the
+// day being closed, and its date field is added to noDay.
+std::vector<DateGroup> groupByDate(const std::string& journal, const std::string& closeDate,
+                                   std::vector<std::string>* noDay = nullptr) {
     std::vector<DateGroup> groups;
     for (const std::string& line : pos::splitLines(journal)) {
         if (isEmptyLine(line)) continue;
-        const std::string date = fileDateOf(firstField(line)).value_or(closeDate);
+        const std::optional<std::string> own = fileDateOf(firstField(line));
+        if (!own && noDay) noDay->push_back(pos::trim(firstField(line)));
+        const std::string date = own.value_or(closeDate);
         auto g =
             std::find_if(groups.begin(), groups.end(), [&](const DateGroup& x) { return x.date == date; });
         if (g == groups.end()) g = groups.insert(groups.end(), DateGroup{date, {}});
@@ -58,6 +61,36 @@ std::vector<DateGroup> groupByDate(const std::string& journal, const std::string
         return dateKey(a.date) < dateKey(b.date);
     });
     return groups;
+}
+
+// The day a close files under: the newest record's date when it names a
+// day, else the newest date in the journal that does, else fallback.
+std::optional<std::string> closeDateOf(const std::string& newestDate, const std::string& journal,
+                                       const std::string& fallback) {
+    if (std::optional<std::string> date = fileDateOf(newestDate)) return date;
+    const std::vector<std::string> lines = pos::splitLines(journal);
+    for (size_t k = lines.size(); k-- > 0;)
+        if (std::optional<std::string> date = fileDateOf(firstField(lines[k]))) return date;
+    return fileDateOf(fallback);
+}
+
+// The cashier is told once of the records filed under the close's date for
+// want of a date of their own.
+std::string noDayAlert(const std::vector<std::string>& noDay, const std::string& path) {
+    const std::string first = "'" + noDay.front() + "'";
+    if (noDay.size() == 1)
+        return "Day close: a record dated " + first + ", which is no day, was filed in " + shownName(path);
+    return "Day close: " + std::to_string(noDay.size()) + " records dated no day (" + first +
+           (noDay.size() > 2 ? " and others" : " and '" + noDay.back() + "'") + ") were filed in " +
+           shownName(path);
+}
+
+// One line for every open-order file that could not be emptied.
+std::string openOrdersAlert(const std::vector<std::string>& paths, const std::string& error) {
+    std::string text = "Day close: could not empty " + shownName(paths.front());
+    if (paths.size() == 2) text += " and " + shownName(paths.back());
+    if (paths.size() > 2) text += " and " + std::to_string(paths.size() - 1) + " more open-order files";
+    return text + " (" + error + ")";
 }
 
 std::vector<std::string> nonEmptyLines(const std::string& text) {
@@ -172,46 +205,50 @@ std::string openOrderFilePath(int slot) {
 std::optional<std::string> fileDateOf(std::string_view dateField) {
     const std::optional<pos::DateTime> date = pos::parseShortDate(pos::trim(dateField));
     if (!date) return std::nullopt;
-    return pos::fileDate(*date);
+    // A date of no day of the calendar, such as one of the year 0, names no
+    // day file either.
+    const std::string name = pos::fileDate(*date);
+    if (!pos::dayFile(std::string_view(name))) return std::nullopt;
+    return name;
 }
 
 bool isEmptyLine(std::string_view line) {
     return pos::trim(line).empty();
 }
 
-bool closesAtEveryCall(const std::string& closetime) {
-    if (closetime.empty()) return false;
-    return !(pos::isNumber(closetime) && pos::toNumber(closetime) == 0);
-}
-
 // --- The close ---------------------------------------------------------------
 
-CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders) {
+CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders, const std::string& today) {
     CloseResult result;
-    auto fail = [&](CloseResult::Status status, const std::string& text) {
+    std::vector<std::string> alerts;
+    auto finish = [&](CloseResult::Status status) {
         result.status = status;
-        result.failures.push_back(text);
+        result.alert = pos::join(alerts, crlf);
         return result;
     };
-
-    const std::optional<std::string> closeDate = fileDateOf(newestDate);
-    if (!closeDate) {
-        result.alert = "Day close skipped: date '" + pos::trim(newestDate) + "' not readable";
-        return fail(CloseResult::Skipped, result.alert);
-    }
+    auto fail = [&](const std::string& text, bool alert) {
+        result.failures.push_back(text);
+        if (alert) alerts.push_back(text);
+        return finish(CloseResult::Failed);
+    };
 
     std::string journal;
     try {
         journal = pos::readAll(journalFile);
     } catch (const pos::RuntimeError& e) {
-        return fail(CloseResult::Failed,
-                    "Day close failed: could not read " + shownName(journalFile) + " (" + e.what() + ")");
+        return fail("Day close failed: could not read " + shownName(journalFile) + " (" + e.what() + ")",
+                    false);
     }
+    const std::optional<std::string> closeDate = closeDateOf(newestDate, journal, today);
+    if (!closeDate)
+        return fail("Day close failed: no date to close under ('" + pos::trim(newestDate) + "' is no day)",
+                    true);
 
     // Every record into the day file of its date, before anything else
     // changes. A day file that cannot be written stops the close here: the
     // journal keeps every record, and the next close writes what is missing.
-    const std::vector<DateGroup> groups = groupByDate(journal, *closeDate);
+    std::vector<std::string> noDay;
+    const std::vector<DateGroup> groups = groupByDate(journal, *closeDate, &noDay);
     const std::vector<std::string> listedDates = pos::split(pos::readAllOrEmpty(datesFile), crlf);
     std::vector<std::string> toList;
     for (const DateGroup& g : groups) {
@@ -228,11 +265,12 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders) {
             result.dates.push_back(g.date);
             if (done == 0 || !listed(listedDates, g.date)) toList.push_back(g.date);
         } catch (const pos::RuntimeError& e) {
-            const std::string text =
-                "Day close failed: could not write " + shownName(path) + " (" + e.what() + ")";
-            result.alert = text;
-            return fail(CloseResult::Failed, text);
+            return fail("Day close failed: could not write " + shownName(path) + " (" + e.what() + ")", true);
         }
+    }
+    if (!noDay.empty()) {
+        alerts.push_back(noDayAlert(noDay, dayFilePath(*closeDate)));
+        result.failures.push_back(alerts.back());
     }
 
     // The list of closed days only indexes the day files: when it cannot be
@@ -246,26 +284,32 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders) {
         try {
             appendBlock(datesFile, pos::join(toList, crlf) + crlf);
         } catch (const pos::RuntimeError& e) {
-            result.alert =
-                "Day close: could not list the date in " + shownName(datesFile) + " (" + e.what() + ")";
-            result.failures.push_back(result.alert);
+            alerts.push_back("Day close: could not list the date in " + shownName(datesFile) + " (" +
+                             e.what() + ")");
+            result.failures.push_back(alerts.back());
         }
     }
 
     // The parked orders' tickets go before the journal is emptied: a close
     // that stops in between is made again in full at the next call.
     if (emptyOpenOrders) {
+        std::vector<std::string> notEmptied;
+        std::string error;
         for (int slot = firstEmptiedSlot; slot <= lastEmptiedSlot; ++slot) {
+            const std::string path = openOrderFilePath(slot);
             try {
                 // One already empty stays as it is: fewer writes under a
                 // kitchen display that reads it.
-                if (pos::readAllOrEmpty(openOrderFilePath(slot)) == crlf) continue;
-                pos::writeWhole(openOrderFilePath(slot), crlf);
+                if (pos::readAllOrEmpty(path) == crlf) continue;
+                pos::writeWhole(path, crlf);
             } catch (const pos::RuntimeError& e) {
-                result.failures.push_back("Day close: could not empty " + shownName(openOrderFilePath(slot)) +
-                                          " (" + e.what() + ")");
+                result.failures.push_back("Day close: could not empty " + shownName(path) + " (" + e.what() +
+                                          ")");
+                if (notEmptied.empty()) error = e.what();
+                notEmptied.push_back(path);
             }
         }
+        if (!notEmptied.empty()) alerts.push_back(openOrdersAlert(notEmptied, error));
     }
 
     // The journal starts again with one empty line. A record written since
@@ -276,11 +320,37 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders) {
             throw pos::RuntimeError("the journal changed during the close");
         pos::writeWhole(journalFile, crlf + now.substr(journal.size()));
     } catch (const pos::RuntimeError& e) {
-        return fail(CloseResult::Failed,
-                    "Day close failed: could not empty " + shownName(journalFile) + " (" + e.what() + ")");
+        return fail("Day close failed: could not empty " + shownName(journalFile) + " (" + e.what() + ")",
+                    false);
     }
+    return finish(CloseResult::Closed);
+}
 
-    return result;
+std::optional<CloseResult> completeCutShortClose() {
+    std::string journal;
+    try {
+        journal = pos::readAll(journalFile);
+    } catch (const pos::RuntimeError&) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> lines = nonEmptyLines(journal);
+    if (lines.empty()) return std::nullopt;
+    const std::string newestDate = firstField(lines.back());
+    const std::optional<std::string> closeDate = closeDateOf(newestDate, journal, {});
+    if (!closeDate) return std::nullopt;
+    try {
+        for (const DateGroup& g : groupByDate(journal, *closeDate)) {
+            const std::string path = dayFilePath(g.date);
+            if (!pos::fileExists(path) ||
+                alreadyArchived(nonEmptyLines(pos::readAll(path)), g.records) != g.records.size())
+                return std::nullopt;
+        }
+    } catch (const pos::RuntimeError&) {
+        return std::nullopt;
+    }
+    // Which window's close it was is not known: the parked orders' files
+    // are left to the next close rather than emptied under a parked order.
+    return closeDay(newestDate, false);
 }
 
 // --- Day summary -------------------------------------------------------------
@@ -388,10 +458,14 @@ RunResult runDailyClose(const RunOptions& options) {
         // written: it must not close the day by a date it never had.
         if (!tested && fields.size() > 1) {
             tested = true;
-            const bool everyCall = options.honourClosingTime && closesAtEveryCall(options.closetime);
-            if (everyCall || date != options.today) {
-                if (!everyCall) clock(false);
-                r.close = closeDay(fields[0], options.emptyOpenOrders);
+            // "manual" closes at every call, a closing time once it has
+            // passed (and until a close is made), and the date when it has
+            // changed.
+            const bool bySetting =
+                options.honourClosingTime && (options.closetime == "manual" || options.closingTimePassed);
+            if (bySetting || date != options.today) {
+                if (!bySetting) clock(false);
+                r.close = closeDay(fields[0], options.emptyOpenOrders, options.today);
                 r.failures.insert(r.failures.end(), r.close->failures.begin(), r.close->failures.end());
             }
             clock(true);

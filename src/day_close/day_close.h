@@ -50,37 +50,40 @@ std::optional<std::string> fileDateOf(std::string_view dateField);
 // A line holding nothing but blanks is an empty line of the journal.
 bool isEmptyLine(std::string_view line);
 
-// Whether the small window's close runs at every call that finds a record: a
-// closing time is set (any text but an empty one or a number equal to 0,
-// "manual" included).
-bool closesAtEveryCall(const std::string& closetime);
-
 // --- The close ---------------------------------------------------------------
 
 struct CloseResult {
     enum Status {
-        Closed,  // the records are in their day files and the journal is empty
-        Skipped, // the newest record's date does not read: nothing was touched
-        Failed   // the journal still holds its records; the next close retries
+        Closed, // the records are in their day files and the journal is empty
+        Failed  // the journal still holds its records; the next close retries
     };
     Status status = Closed;
     // The dates whose records this close wrote, oldest first.
     std::vector<std::string> dates;
     // What went wrong, in order; the last one is the status line's.
     std::vector<std::string> failures;
-    // A failure the user must be told in a message box (a date that does
-    // not read, a day file or the list of closed days that could not be
-    // written), or empty.
+    // What the user must be told in one message box, a line each (a day
+    // file, the list of closed days or open-order files that could not be
+    // written, records filed without a date of their own), or empty.
     std::string alert;
 };
 
 // Archives the journal as it stands now. newestDate is the date field of
 // the journal's newest record, which names the day of the close; every
-// record goes to the day file of its own date (a record whose date does not
-// read goes with the newest one's). The dates are listed oldest first, the
-// journal is left holding one empty line, and with emptyOpenOrders the
-// open-order files of slots 1 to 137 are rewritten with one empty line.
-CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders);
+// record goes to the day file of its own date. A record whose date names no
+// day of the calendar goes with the day of the close (the newest date in the
+// journal that names one, or today when none does) and the user is told. The
+// dates are listed oldest first, the journal is left holding one empty line,
+// and with emptyOpenOrders the open-order files of slots 1 to 137 are
+// rewritten with one empty line.
+CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders, const std::string& today = {});
+
+// Completes a close that stopped after writing the journal's records into
+// their day files and before emptying the journal (the program was ended in
+// between): when every record of the journal already stands at the end of
+// the day file of its date, the dates are listed as needed and the journal
+// is emptied. Nothing otherwise.
+std::optional<CloseResult> completeCutShortClose();
 
 // --- Day summary -------------------------------------------------------------
 
@@ -123,11 +126,12 @@ std::string receiptCopy(const std::vector<std::string>& fields, std::vector<std:
 
 struct RunOptions {
     std::string today; // short date
-    // The small window: a set closing time (or "manual") closes at every
-    // call that finds a record; otherwise only a newest record of an
-    // earlier day closes.
+    // The small window: "manual" closes at every call that finds a record,
+    // and a set closing time once closingTimePassed; otherwise, and on the
+    // large window, only a newest record of an earlier day closes.
     bool honourClosingTime = false;
     std::string closetime;
+    bool closingTimePassed = false;
     bool emptyOpenOrders = false;
     // The main screen's clock: switched off while a close by date runs and
     // on after every closing test.

@@ -1,21 +1,17 @@
 #include "order_screen/day_close.h"
 
+#include "common/closing_time.h"
 #include "common/errors.h"
-#include "common/numbers.h"
+#include "common/shared_state.h"
 #include "ui/form_names.h"
 #include "ui/runtime.h"
 
 namespace screen {
 
-bool closingTimeSet(const std::string& closetime) {
-    if (closetime.empty() || closetime == "manual") return false;
-    return !(pos::isNumber(closetime) && pos::toNumber(closetime) == 0);
-}
-
 bool closeIsDue(bool honoursClosingTime, const std::string& closetime, const ClockReading& now) {
     if (honoursClosingTime) {
         if (closetime == "manual") return false;
-        if (closingTimeSet(closetime)) return now.clock == closetime;
+        if (pos::closingTimeSet(closetime)) return now.clock == closetime;
     }
     return now.businessdate != now.today;
 }
@@ -33,6 +29,18 @@ bool closeTheDay() {
     }
     const std::optional<pos::Value> failed = report->variable("dayclosefailed");
     return !(failed && std::get_if<bool>(&*failed) && std::get<bool>(*failed));
+}
+
+void completeCutShortClose() {
+    std::optional<pos::DateTime>& lastClose = pos::shared().lastDayClose;
+    if (!lastClose) lastClose = ui::rt().clock().now();
+    ui::Form* report = ui::rt().formIfBuilt(forms::onedayreport);
+    if (!report) return;
+    try {
+        report->call("completeCutShortClose");
+    } catch (const pos::RuntimeError&) {
+        // The next close finishes it.
+    }
 }
 
 } // namespace screen

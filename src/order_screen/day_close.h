@@ -5,10 +5,6 @@
 
 namespace screen {
 
-// A closing time counts as set when it is not empty, not "manual" and not a
-// number equal to 0.
-bool closingTimeSet(const std::string& closetime);
-
 struct ClockReading {
     // The clock caption just written ("h mm AM/PM" on the main screen).
     std::string clock;
@@ -27,5 +23,12 @@ bool closeIsDue(bool honoursClosingTime, const std::string& closetime, const Clo
 // hidden first when it is not loaded. False when the close failed and the
 // journal still holds the day's records (or there is no window to close it).
 bool closeTheDay();
+
+// At a screen's load, before any sale: a close that stopped after writing the
+// journal's records into their day files and before emptying the journal is
+// completed (by `onedayreport`, without loading it), so that no report counts
+// those records twice. The first load also takes the program's start as the
+// point from which a close by the closing time is due.
+void completeCutShortClose();
 
 } // namespace screen

@@ -1,6 +1,7 @@
 // The load of the retail order screen. Every statement runs under the
 // resume-next rule, as on the other order screens.
 #include "common/settings_fields.h"
+#include "order_screen/day_close.h"
 #include "order_screen/main2big.h"
 
 #include "common/files.h"
@@ -32,6 +33,7 @@ void Main2big::Form_Load() {
         if (ui::rt().screen().widthTwips() < screen::wideScreen)
             step([&] { ctl("Frame1").setVisible(false); });
         screen::createDataFolder();
+        screen::completeCutShortClose();
         screen::noteBusinessDate(businessdate);
         if (readSettings(fields)) break;
     }

@@ -1,4 +1,5 @@
 #include "order_screen/order_screen_load.h"
+#include "order_screen/day_close.h"
 #include "order_screen/menu_pads.h"
 #include "order_screen/order_screen_design.h"
 
@@ -137,6 +138,7 @@ void loadOrderScreen(OrderScreenForm& screen, const LoadPlan& plan) {
     for (;;) {
         layoutByWidth(screen, plan.compactBlock);
         createDataFolder();
+        screen::completeCutShortClose();
         showCurrentCashier(screen);
         noteBusinessDate(screen.businessdate);
         if (readTaxAndSettings(screen, plan.firstRun, fields)) break;

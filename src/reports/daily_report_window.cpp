@@ -1,5 +1,6 @@
 #include "reports/daily_report_window.h"
 
+#include "common/closing_time.h"
 #include "common/dates.h"
 #include "common/errors.h"
 #include "common/files.h"
@@ -38,6 +39,11 @@ DailyReportWindow::DailyReportWindow(std::string name, const ui::FormDesign& des
         handle(control, e, std::move(fn));
     });
     procedure("dodailyreport_t", [this] { dodailyreport_t(); });
+    procedure("completeCutShortClose", [] {
+        if (const auto close = day_close::completeCutShortClose();
+            close && close->status == day_close::CloseResult::Closed)
+            pos::shared().lastDayClose = ui::rt().clock().now();
+    });
     expose("daytext", daytext_);
     expose("dayclosefailed", dayclosefailed_);
 }
@@ -95,23 +101,34 @@ void DailyReportWindow::dodailyreport_t() {
     if (run.close) shownAlert_ = alert;
 }
 
+// The status line shows the last failure of the call; a close without one
+// clears it (as the window's load does).
 day_close::RunResult DailyReportWindow::closeAndSummarise() {
-    reported([&] { LoadOutOfStock(); });
+    std::string failure;
+    try {
+        LoadOutOfStock();
+    } catch (const pos::RuntimeError& e) {
+        failure = e.what();
+    }
     ctl("Label1").setCaption("");
     ctl("Label8").setCaption("");
 
     const pos::DateTime now = ui::rt().clock().now();
+    std::optional<pos::DateTime>& lastClose = pos::shared().lastDayClose;
     day_close::RunOptions options;
     options.today = pos::shortDate(now);
     options.honourClosingTime = rules_.smallWindow;
     options.closetime = pos::shared().closetime;
+    options.closingTimePassed = pos::closingTimePassed(options.closetime, now, lastClose);
     options.emptyOpenOrders = rules_.smallWindow;
     options.setClock = [this](bool on) { setMainClock(on); };
     const day_close::RunResult run = day_close::runDailyClose(options);
 
-    for (const std::string& failure : run.failures)
-        report(failure);
-    dayclosefailed_ = run.close && run.close->status != day_close::CloseResult::Closed;
+    if (!run.failures.empty()) failure = run.failures.back();
+    const bool closed = run.close && run.close->status == day_close::CloseResult::Closed;
+    if (!failure.empty() || closed) report(failure);
+    if (closed) lastClose = now;
+    dayclosefailed_ = run.close && !closed;
     if (!run.journalFound) return run;
     daytext_ = run.daytext;
 

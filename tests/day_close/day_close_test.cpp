@@ -78,23 +78,49 @@ TEST_F(DayCloseTest, EachRecordGoesToTheDayOfItsDate) {
     EXPECT_FALSE(pos::fileExists("data/opentablefile1.txt"));
 }
 
-TEST_F(DayCloseTest, ANewestDateThatDoesNotReadTouchesNothing) {
-    for (const char* date : {"14/11/2015", "11-14-2015", "", "2/30/2015", "11/14/15", "Nov 14 2015"}) {
-        journal(sale1 + "\r\n");
-        const CloseResult r = day_close::closeDay(date, true);
-        EXPECT_EQ(r.status, CloseResult::Skipped) << date;
-        ASSERT_EQ(r.failures.size(), 1u);
-        EXPECT_EQ(r.failures[0], "Day close skipped: date '" + std::string(date) + "' not readable");
-        EXPECT_EQ(pos::listFolder("data"), std::vector<std::string>{"mytodaydata.txt"}) << date;
+// A record whose date names no day of the calendar never stops the close:
+// it is filed with the day closed (the newest date that names a day, or
+// today), the others go to their own days, and the user is told once.
+TEST_F(DayCloseTest, ARecordDatedNoDayIsFiledWithTheDayClosed) {
+    for (const char* bad : {"11/14/0000", "13/14/2015", "2/30/2015", "14.11.2015", ""}) {
+        const std::string odd = std::string(bad) + ",1,x:1#Cash:1,1,0,0.00";
+        struct Case {
+            std::string journal, newestDate, dayFile, otherFile;
+        };
+        const std::vector<Case> cases = {
+            // Oldest, and newest: the close takes the newest date that reads.
+            {odd + "\r\n" + lateSale + "\r\n" + sale1 + "\r\n", "11/14/2015", "11-14-2015", "11-15-2015"},
+            {sale1 + "\r\n" + lateSale + "\r\n" + odd + "\r\n", bad, "11-15-2015", "11-14-2015"},
+            // Nothing reads: today's date.
+            {odd + "\r\n", bad, "11-16-2015", ""},
+        };
+        for (const Case& c : cases) {
+            journal(c.journal);
+            const CloseResult r = day_close::closeDay(c.newestDate, false, "11/16/2015");
+            const std::string label = std::string(bad) + " | " + c.journal;
+            EXPECT_EQ(r.status, CloseResult::Closed) << label;
+            EXPECT_EQ(r.alert, "Day close: a record dated '" + std::string(bad) +
+                                   "', which is no day, was filed in data\\" + c.dayFile + ".txt")
+                << label;
+            EXPECT_EQ(file(day_close::journalFile), "\r\n") << label;
+            // Every record is in a day file exactly once.
+            std::string archived = file("data/" + c.dayFile + ".txt");
+            if (!c.otherFile.empty()) archived += file("data/" + c.otherFile + ".txt");
+            for (const std::string& line : pos::splitLines(c.journal))
+                if (!line.empty()) {
+                    EXPECT_EQ(pos::split(archived, line).size(), 2u) << line << " | " << label;
+                }
+            EXPECT_NE(file("data/" + c.dayFile + ".txt").find(odd), std::string::npos) << label;
+            fs::remove_all(folder / "data");
+            pos::createFolder("data");
+        }
     }
-}
 
-// A record of another day whose date does not read goes with the day closed.
-TEST_F(DayCloseTest, ARecordWithoutAReadableDateGoesWithTheNewest) {
-    journal("bad,1,x:1#Cash:1,1,0,0.00\r\n" + lateSale + "\r\n" + sale1 + "\r\n");
-    day_close::closeDay("11/14/2015", false);
-    EXPECT_EQ(file("data/11-14-2015.txt"), "bad,1,x:1#Cash:1,1,0,0.00\r\n" + sale1 + "\r\n\r\n");
-    EXPECT_EQ(file("data/11-15-2015.txt"), lateSale + "\r\n\r\n");
+    // Several are told in one line.
+    journal("0/0/0000,1,x\r\n" + sale1 + "\r\n11/31/2015,2,y\r\n");
+    EXPECT_EQ(day_close::closeDay("11/31/2015", false).alert,
+              "Day close: 2 records dated no day ('0/0/0000' and '11/31/2015') were filed in "
+              "data\\11-14-2015.txt");
 }
 
 TEST_F(DayCloseTest, ADayFileThatCannotBeWrittenChangesNothingElse) {
@@ -291,16 +317,24 @@ TEST_F(DayCloseTest, TheCloseRuleOfACall) {
     struct Case {
         bool small;
         std::string closetime;
+        bool passed; // the closing time has passed since the last close
         std::string newestDate;
         bool closes;
         std::vector<bool> clock;
     };
     const std::vector<Case> cases = {
-        {false, "", "11/14/2015", false, {true}},         {false, "", "11/13/2015", true, {false, true}},
-        {false, "manual", "11/14/2015", false, {true}}, // the large window reads no setting
-        {true, "", "11/14/2015", false, {true}},          {true, "0", "11/14/2015", false, {true}},
-        {true, "0", " 11/13/2015 ", true, {false, true}}, {true, "manual", "11/14/2015", true, {true}},
-        {true, "7 00 AM", "11/14/2015", true, {true}},    {true, "abc", "11/14/2015", true, {true}},
+        {false, "", false, "11/14/2015", false, {true}},
+        {false, "", false, "11/13/2015", true, {false, true}},
+        {false, "manual", true, "11/14/2015", false, {true}}, // the large window reads no setting
+        {true, "", false, "11/14/2015", false, {true}},
+        {true, "0", false, "11/14/2015", false, {true}},
+        {true, "0", false, " 11/13/2015 ", true, {false, true}},
+        {true, "manual", false, "11/14/2015", true, {true}},
+        // A closing time closes once it has passed, and at a change of date.
+        {true, "7 00 PM", false, "11/14/2015", false, {true}},
+        {true, "7 00 PM", true, "11/14/2015", true, {true}},
+        {true, "7 00 PM", false, "11/13/2015", true, {false, true}},
+        {true, "abc", false, "11/14/2015", false, {true}},
     };
     for (const Case& c : cases) {
         journal("\r\n" + sale1 + "\r\n" + c.newestDate + ",1,Tea:1#Cash:1,1.00,0,0.00\r\n\r\n");
@@ -309,6 +343,7 @@ TEST_F(DayCloseTest, TheCloseRuleOfACall) {
         o.today = "11/14/2015";
         o.honourClosingTime = c.small;
         o.closetime = c.closetime;
+        o.closingTimePassed = c.passed;
         o.emptyOpenOrders = c.small;
         o.setClock = [&](bool on) { clock.push_back(on); };
         const day_close::RunResult r = day_close::runDailyClose(o);
