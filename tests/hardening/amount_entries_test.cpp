@@ -5,6 +5,7 @@
 // per entry; a new entry of money is a new row.
 #include "common/files.h"
 #include "common/settings_fields.h"
+#include "support/case_names.h"
 #include "support/headless.h"
 #include "support/till_actions.h"
 #include "ui/runtime.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -188,9 +188,4 @@ TEST_P(EveryAmountEntry, TakesTheLargestAmountAndRefusesMore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, EveryAmountEntry, testing::ValuesIn(entries), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Entries, EveryAmountEntry, testing::ValuesIn(entries), testnames::ByName());
