@@ -31,11 +31,10 @@ void checkWritten(double value) {
     if (pos::moneyText(back) != money) fuzz::fail("moneyText of its own reading differs", money);
 
     const std::string plain = pos::plainNumber(value);
-    if (plain.find('E') == std::string::npos) {
-        const double read = pos::toNumber(plain);
-        if (std::fabs(read - value) > std::fabs(value) * 1e-14)
-            fuzz::fail("plainNumber does not read back", plain);
-    }
+    if (plain.find_first_of("eE") != std::string::npos) fuzz::fail("plainNumber wrote an exponent", plain);
+    const double read = pos::toNumber(plain);
+    if (std::fabs(read - value) > std::fabs(value) * 1e-14)
+        fuzz::fail("plainNumber does not read back", plain);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ std::string refundFile(const RefundDay& day) {
 }
 
 bool isRefundAmount(std::string_view amount) {
-    if (!pos::isNumber(amount)) return false;
+    if (!pos::isAmount(amount)) return false;
     for (char ch : amount)
         if (ch == '-' || ch == '+') return false;
     return pos::toNumber(amount) > 0;

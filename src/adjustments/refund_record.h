@@ -41,7 +41,8 @@ struct Refund {
     double rate = 0;
 };
 
-// The amount is a positive money amount as the amount display shows it.
+// The amount is a positive money amount as the amount display shows it, no
+// larger than the till takes (pos::isAmount).
 bool isRefundAmount(std::string_view amount);
 
 // Tax and total: the tax is amount times rate, the total amount plus that,

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace pos {
 
@@ -77,17 +78,15 @@ std::string plainNumber(double value) {
     size_t e = text.find('e');
     int exponent = std::atoi(text.c_str() + e + 1);
     std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    // Rounded up, the values nearest the largest double would give a text
+    // beyond it that no reader takes; there the fifteenth digit is cut.
+    constexpr std::string_view topDigits = "179769313486231";
+    if (exponent == std::numeric_limits<double>::max_exponent10 && digits > topDigits) digits = topDigits;
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
     std::string out;
-    if (exponent >= 15 || exponent < -10) {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        std::string exp = std::to_string(std::abs(exponent));
-        if (exp.size() < 2) exp.insert(0, "0");
-        out += (exponent < 0 ? "E-" : "E+") + exp;
-    } else if (exponent < 0) {
+    if (exponent < 0) {
         out = "0." + std::string(size_t(-exponent - 1), '0') + digits;
     } else if (size_t(exponent) + 1 >= digits.size()) {
         out = digits + std::string(size_t(exponent) + 1 - digits.size(), '0');
@@ -95,6 +94,27 @@ std::string plainNumber(double value) {
         out = digits.substr(0, size_t(exponent) + 1) + "." + digits.substr(size_t(exponent) + 1);
     }
     return negative ? "-" + out : out;
+}
+
+bool isAmount(std::string_view text) {
+    if (!isNumber(text)) return false;
+    // A number's text: blanks, a sign, digits and at most one point.
+    std::string whole, fraction;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.') {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            (point ? fraction : whole) += c;
+        }
+    }
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    constexpr std::string_view largestWhole = "9999999";
+    if (whole.size() != largestWhole.size()) return whole.size() < largestWhole.size();
+    if (whole != largestWhole) return true;
+    // 9999999 and a fraction: no more than .99.
+    fraction.resize(std::max<size_t>(fraction.size(), 2), '0');
+    return fraction.compare(0, 2, "99") < 0 || fraction.find_first_not_of('0', 2) == std::string::npos;
 }
 
 std::string centsRuleText(const std::string& typed) {
@@ -128,7 +148,7 @@ bool isMenuPrice(std::string_view text) {
     const bool digitsAndPoint =
         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
     return !text.empty() && digitsAndPoint && std::count(text.begin(), text.end(), '.') <= 1 &&
-           isNumber(centsRuleText(std::string(text)));
+           isAmount(centsRuleText(std::string(text)));
 }
 
 } // namespace pos

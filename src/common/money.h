@@ -19,9 +19,19 @@ double roundCents(double value);
 
 // Shortest decimal text with at most 15 significant digits: no trailing
 // zeros, "." as the point (21.4 + 10.7 gives "32.1"; 5 gives "5", 0.07 gives
-// "0.07"). Magnitudes of 1E+15 and more or below 1E-10 carry an exponent
-// ("1E+15", "2.5E-11").
+// "0.07"). Never an exponent, whatever the magnitude: 1E+15 is written
+// "1000000000000000" and 2.5E-11 "0.000000000025", so every text written
+// reads back with toNumber. Throws RuntimeError for infinity or NaN.
 std::string plainNumber(double value);
+
+// Whether a typed amount is one the till takes: a number by toNumber's rules
+// (blanks around it, an optional sign, digits with at most one ".") that is
+// no larger than 9,999,999.99 either way. The size is judged on the digits
+// as typed, not on a double, so 9999999.991 and a text of 17 or 400 digits
+// are refused exactly. Every entry of money (prices, tenders, refunds,
+// discounts, expenses, the menu prices) asks this before it takes an amount,
+// so that no sum of them loses its cents.
+bool isAmount(std::string_view text);
 
 // Amounts keyed on the keypad and menu prices are cents: one character c is
 // "0.0c", two are "0." and them, more get a point before the last two, and a
@@ -39,8 +49,8 @@ double centsRule(const std::string& typed);
 
 // A menu price in the forms the order screens ring the same way whichever
 // button carries it: digits with at most one "." that the cents rule reads
-// ("900", "0", "9.25", "1.5", ".50"). Not: "", "abc", "7,50", "-5", " 9",
-// "9." or "1.234".
+// as an amount ("900", "0", "9.25", "1.5", ".50", "999999999"). Not: "",
+// "abc", "7,50", "-5", " 9", "9.", "1.234" or "1000000000" (10,000,000.00).
 bool isMenuPrice(std::string_view text);
 
 } // namespace pos

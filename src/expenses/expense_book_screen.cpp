@@ -3,6 +3,7 @@
 #include "common/dates.h"
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/money.h"
 #include "common/strings.h"
 #include "expenses/expense_book.h"
 #include "ui/digit_keys.h"
@@ -279,7 +280,7 @@ void ExpenseBookScreen::ShowVendorExpenses() {
 void ExpenseBookScreen::Command6_Click() {
     const std::string date = ctl("Combo1").Text() + "/" + ctl("Combo2").Text() + "/" + ctl("Combo3").Text();
     const std::string amount = collapsePoints(ctl("Text8").Text());
-    if (!isPlainDecimal(amount)) {
+    if (!isPlainDecimal(amount) || !pos::isAmount(amount)) {
         ui::MsgBox(noAmountMessage);
         return;
     }

@@ -196,7 +196,7 @@ void OrderScreenForm::runClick(const char* button) {
 // not be paid then.
 OrderScreen::Discount OrderScreenForm::addDiscountLine(const std::string& amount, const std::string& reason) {
     const std::string typed = pos::trim(amount);
-    if (!pos::isNumber(typed) || typed.find_first_of("+-") != std::string::npos) return Discount::NotAnAmount;
+    if (!pos::isAmount(typed) || typed.find_first_of("+-") != std::string::npos) return Discount::NotAnAmount;
     const double price = -pos::roundCents(pos::toNumber(typed));
     const std::optional<std::string> due = lines.dueWithLine(price, currenttax);
     if (!due) return Discount::NotAnAmount;

@@ -56,7 +56,7 @@ bool OrderLines::addTypedItem(double rate) {
         priceBox.setText("");
         return false;
     }
-    if (!pos::isNumber(shown)) return false;
+    if (!pos::isAmount(shown)) return false;
     if (!due.Caption().empty() && !pos::isNumber(due.Caption())) return false;
     const double percent = discountPercent(c("txtdiscount").Text());
     const std::optional<double> fraction = discountFraction(percent);

@@ -39,8 +39,8 @@ class OrderLines {
     // the line discount box takes its percentage off. Afterwards the name
     // box, price box, price display and tender box are empty.
     // Nothing at all is added, and no Misc number taken, when the display
-    // holds no price or no number, or the amount due is no number. Returns
-    // whether a line was added.
+    // holds no price or no amount the till takes (pos::isAmount), or the
+    // amount due is no number. Returns whether a line was added.
     bool addTypedItem(double rate);
 
     // One line of `name` at the amount `price` (already read as cents by the

@@ -36,7 +36,7 @@ class OrderScreen : public ui::Form {
     // totals at the screen's rate) but without the Add button's steps.
     enum class Discount {
         Added,
-        NotAnAmount, // no amount, not an unsigned number, or no total to take it from
+        NotAnAmount, // no amount the till takes, a sign, or no total to take it from
         BelowZero,   // it would take the amount due below zero
     };
     virtual Discount addDiscountLine(const std::string& amount, const std::string& reason) = 0;

@@ -105,6 +105,11 @@ Tender TenderStep::enter(const ReceiptTexts& texts) {
     const bool nothingToPay = order_.recorded || c("List1").ListCount() == 0;
     const std::string type = takeMarkers(!nothingToPay);
     if (nothingToPay) return Tender::Refused;
+    // The typed tender: one beyond the largest amount is refused as letters are.
+    if (!displayBefore.empty() && !pos::isAmount(displayBefore)) {
+        leaveAsItWas();
+        return Tender::Refused;
+    }
 
     double tendered = 0, due = 0;
     try {
@@ -229,7 +234,7 @@ void TenderStep::resetEntryBoxes() {
 void TenderStep::showChange() {
     ui::Control& due = c("lbltotamountleft");
     const std::string amount = pos::centsRuleText(c("txtamounttend").Text());
-    if (!pos::isNumber(amount) || !pos::isNumber(due.Caption())) return;
+    if (!pos::isAmount(amount) || !pos::isNumber(due.Caption())) return;
     const double tendered = cents(pos::toNumber(amount));
     const double owed = cents(pos::toNumber(due.Caption()));
     if (tendered < owed) return;

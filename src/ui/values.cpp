@@ -1,10 +1,12 @@
 #include "ui/values.h"
 
 #include "common/errors.h"
+#include "common/money.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace ui {
 
@@ -35,6 +37,8 @@ std::string valueText(const pos::Value& v) {
     if (auto s = std::get_if<std::string>(&v)) return *s;
     if (auto b = std::get_if<bool>(&v)) return *b ? "True" : "False";
     if (auto d = std::get_if<double>(&v)) {
+        // A number shown or stored as text is plain decimal, never an exponent.
+        if (std::isfinite(*d)) return pos::plainNumber(*d);
         char buf[64];
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *d, std::chars_format::general, 15);
         return std::string(buf, ec == std::errc() ? end : buf);

@@ -1,9 +1,11 @@
 #include "common/errors.h"
 #include "common/money.h"
+#include "common/numbers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 TEST(MoneyText, RoundsTheDecimalValueHalfAwayFromZero) {
     const std::pair<double, const char*> cases[] = {
@@ -60,11 +62,45 @@ TEST(PlainNumber, ShortestTextOfFifteenSignificantDigits) {
         {123456789012345.0, "123456789012345"},
         {9.9999999999999999, "10"},
         {0.000001, "0.000001"},
-        {1e15, "1E+15"},
-        {2.5e-11, "2.5E-11"},
     };
     for (auto [value, text] : cases)
         EXPECT_EQ(pos::plainNumber(value), text) << value;
+}
+
+// Whatever the magnitude, the text is plain decimal and reads back as the
+// number to fifteen digits: never "1E+15" or "-1.33641974105864E+22".
+TEST(PlainNumber, NeverWritesAnExponent) {
+    const std::pair<double, std::string> cases[] = {
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1000000000000000"},
+        {-1.33641974105864e22, "-13364197410586400000000"},
+        {1e21, "1" + std::string(21, '0')},
+        {1.7e308, "17" + std::string(307, '0')},
+        {std::numeric_limits<double>::max(), "179769313486231" + std::string(294, '0')},
+        {1e-10, "0.0000000001"},
+        {2.5e-11, "0.000000000025"},
+        {-1.5e-20, "-0.000000000000000000015"},
+        {std::numeric_limits<double>::denorm_min(), "0." + std::string(323, '0') + "494065645841247"},
+    };
+    for (const auto& [value, text] : cases) {
+        const std::string written = pos::plainNumber(value);
+        EXPECT_EQ(written, text) << value;
+        EXPECT_EQ(written.find_first_of("eE"), std::string::npos) << written;
+        EXPECT_NEAR(pos::toNumber(written), value, std::fabs(value) * 1e-14) << written;
+    }
+}
+
+// Every entry of money takes at most 9,999,999.99 either way, judged on the
+// digits as typed.
+TEST(Amount, NoLargerThanTheLargestAmount) {
+    for (const char* amount : {"9999999.99", "-9999999.99", "9999999.990000", "0009999999.99", "1234567",
+                               " 5 ", "+5", "0", ".5", "5.", "9999999.989999999999", "10.005"})
+        EXPECT_TRUE(pos::isAmount(amount)) << amount;
+    for (const char* amount :
+         {"10000000", "10000000.00", "-10000000", "9999999.991", "9999999.999999999999999", "99999999",
+          "12345678901234567", "100000000000000000000", "", "abc", "1e3", "1.2.3"})
+        EXPECT_FALSE(pos::isAmount(amount)) << amount;
+    EXPECT_FALSE(pos::isAmount(std::string(400, '9')));
 }
 
 TEST(CentsRule, PutsThePointBeforeTheLastTwoCharacters) {
@@ -97,9 +133,9 @@ TEST(CentsRule, TextsThatGiveNoNumberAreATypeMismatch) {
 }
 
 TEST(MenuPrice, OnlyDigitsWithAtMostOnePointThatTheCentsRuleReads) {
-    for (const char* price : {"900", "0", "000", "9.25", "1.5", ".50", "0.00", "1388"})
+    for (const char* price : {"900", "0", "000", "9.25", "1.5", ".50", "0.00", "1388", "999999999"})
         EXPECT_TRUE(pos::isMenuPrice(price)) << price;
     for (const char* price : {"", "abc", "7,50", "7!.!50", "-5", "+5", " 9", "9 ", "9.", ".", "1.2.3",
-                              "1.234", "9.25\r\n", "1e3"})
+                              "1.234", "9.25\r\n", "1e3", "1000000000", "12345678901234567"})
         EXPECT_FALSE(pos::isMenuPrice(price)) << price;
 }

@@ -74,10 +74,10 @@ TEST(ExpenseReports, ASumTooLargeToHoldIsPassedOverAndTold) {
     const expenses::PeriodReport year =
         expenses::periodReport(book, expenses::Period::Year, "2016", {"A"}, expenses::ReportHeader{});
     EXPECT_EQ(year.failure, "Overflow");
-    EXPECT_EQ(year.sums[0], "1.7E+308");
+    EXPECT_EQ(year.sums[0], huge);
     const expenses::VendorReport vendor = expenses::vendorReport(book, "A", expenses::ReportHeader{}, "");
     EXPECT_EQ(vendor.failure, "Overflow");
-    EXPECT_EQ(vendor.sum, "1.7E+308");
+    EXPECT_EQ(vendor.sum, huge);
 }
 
 } // namespace

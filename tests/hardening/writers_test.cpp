@@ -4,6 +4,7 @@
 // next try goes through. One row per writer; a new writer is a new row.
 #include "common/files.h"
 #include "common/shared_state.h"
+#include "support/case_names.h"
 #include "support/headless.h"
 #include "support/till_actions.h"
 #include "ui/runtime.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -339,9 +339,4 @@ TEST_P(EveryWriter, TellsTheUserKeepsEarlierRecordsAndWorksAgain) {
     EXPECT_TRUE(ui::rt().takeUnhandledErrors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, EveryWriter, testing::ValuesIn(writers), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Writers, EveryWriter, testing::ValuesIn(writers), testnames::ByName());

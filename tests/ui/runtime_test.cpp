@@ -296,6 +296,11 @@ TEST_F(Runtime, PropertiesByNameForTheScenarioRunner) {
     EXPECT_THROW(t.get("NoSuchProperty"), std::logic_error);
     f.set("Caption", pos::Value(std::string("Renamed")));
     EXPECT_EQ(f.get("caption"), pos::Value(std::string("Renamed")));
+    // A number put into a text is plain decimal text, however large or small.
+    for (auto [number, text] : {std::pair{1e15, "1000000000000000"}, std::pair{0.00001, "0.00001"}}) {
+        t.set("Text", pos::Value(number));
+        EXPECT_EQ(t.get("Text"), pos::Value(std::string(text)));
+    }
 }
 
 } // namespace
