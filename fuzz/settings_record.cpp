@@ -6,12 +6,20 @@
 #include "common/settings_record.h"
 #include "common/strings.h"
 
+#include <string_view>
+
 namespace {
 
 bool plainValue(const std::string& v) {
-    // Line breaks carry no meaning in the record and a typed escape sequence
-    // reads back as its character: only other values come back unchanged.
-    return v.find_first_of("!\r\n") == std::string::npos;
+    // Line breaks carry no meaning in the record, and a "!" followed by one
+    // of ";*." and then one of "!:#," is written as text that reads back as
+    // an escape: every other value comes back unchanged.
+    if (v.find_first_of("\r\n") != std::string::npos) return false;
+    for (size_t i = 0; i + 2 < v.size(); ++i)
+        if (v[i] == '!' && std::string_view(";*.").find(v[i + 1]) != std::string_view::npos &&
+            std::string_view("!:#,").find(v[i + 2]) != std::string_view::npos)
+            return false;
+    return true;
 }
 
 void checkRecord(const std::vector<std::string>& values) {

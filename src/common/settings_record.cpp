@@ -24,8 +24,25 @@ std::string escapeValue(std::string_view value) {
     return replaceAll(replaceAll(replaceAll(value, ":", "!;!"), "#", "!*!"), ",", "!.!");
 }
 
+// One pass from the left: a sequence is undone where it starts, and what it
+// gives back is never read again, so ",*," written as "!.!*!.!" reads back
+// as typed rather than as "!.#.!".
 std::string unescapeValue(std::string_view value) {
-    return replaceAll(replaceAll(replaceAll(value, "!;!", ":"), "!*!", "#"), "!.!", ",");
+    std::string out;
+    out.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '!' && i + 2 < value.size() && value[i + 2] == '!') {
+            const char mid = value[i + 1];
+            const char plain = mid == ';' ? ':' : mid == '*' ? '#' : mid == '.' ? ',' : '\0';
+            if (plain) {
+                out += plain;
+                i += 2;
+                continue;
+            }
+        }
+        out += value[i];
+    }
+    return out;
 }
 
 void unescapeFields(std::vector<std::string>& fields, int from, int to) {

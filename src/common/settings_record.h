@@ -22,8 +22,10 @@ inline constexpr int taxRowCount = 147;
 
 // ":" to "!;!", then "#" to "!*!", then "," to "!.!".
 std::string escapeValue(std::string_view value);
-// "!;!" to ":", then "!*!" to "#", then "!.!" to ",". A value typed holding
-// one of the sequences reads back with the character in its place.
+// "!;!" to ":", "!*!" to "#" and "!.!" to ",", in one pass from the left.
+// Every value reads back as typed unless it holds "!" followed by one of
+// ";*." and then one of "!:#," (among them the sequences themselves): such a
+// value reads back with a character in place of what looks like a sequence.
 std::string unescapeValue(std::string_view value);
 // Unescapes fields from..to (inclusive) that the list holds; the others stay.
 void unescapeFields(std::vector<std::string>& fields, int from, int to);

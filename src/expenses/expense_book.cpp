@@ -64,9 +64,15 @@ template <class F> void passOver(std::optional<std::string>& failure, F&& statem
 } // namespace
 
 std::string oneField(std::string_view typed) {
+    std::string s = oneLine(typed);
+    std::replace(s.begin(), s.end(), '#', ' ');
+    return s;
+}
+
+std::string oneLine(std::string_view typed) {
     std::string s(typed);
     for (char& c : s)
-        if (c == '#' || c == '\r' || c == '\n') c = ' ';
+        if (c == '\r' || c == '\n') c = ' ';
     return s;
 }
 
@@ -134,7 +140,7 @@ DateLists dateLists(const std::string& expenseText) {
 }
 
 std::string vendorRecord(const std::string& name, const std::string& details) {
-    return name + "#" + oneField(details);
+    return name + "#" + oneLine(details);
 }
 
 std::string vendorName(std::string_view line) {

@@ -20,6 +20,9 @@ inline constexpr const char* notesFile = "data\\outofstock.txt";
 // every "#", CR and LF becomes a blank, so no typed text adds a field or a
 // record.
 std::string oneField(std::string_view typed);
+// Text the user typed, made safe to store inside one record: every CR and
+// LF becomes a blank; a "#" stays and separates fields.
+std::string oneLine(std::string_view typed);
 
 // --- Amount entry ----------------------------------------------------------------
 
@@ -61,7 +64,9 @@ DateLists dateLists(const std::string& expenseText);
 
 // --- Vendor records --------------------------------------------------------------
 
-// "name#details": the name trimmed by the caller, the details made one field.
+// "name#details": the name trimmed by the caller (it holds no "#"), the
+// details on one line, their own "#" kept: the details box asks for
+// "#phonenumber#address#so on", each piece a field of its own.
 std::string vendorRecord(const std::string& name, const std::string& details);
 // The name a vendor line lists: the text before its first "#".
 std::string vendorName(std::string_view line);

@@ -70,8 +70,13 @@ template <class F> void DailyReportWindow::reported(F&& statement) {
     }
 }
 
+// A missing notes file is created holding one empty line; the box then
+// keeps what it shows, unsaved typing included.
 void DailyReportWindow::LoadOutOfStock() {
-    ctl("Text16").setText(pos::fileExists(outOfStockFile) ? pos::readAll(outOfStockFile) : "");
+    if (pos::fileExists(outOfStockFile))
+        ctl("Text16").setText(pos::readAll(outOfStockFile));
+    else
+        pos::appendLine(outOfStockFile, "");
 }
 
 // Only a loaded main screen has a clock to switch.

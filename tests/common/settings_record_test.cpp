@@ -31,8 +31,19 @@ TEST(SettingsEscapes, WriteAndReadInTheirOrder) {
     }
     // The sequences themselves cannot be stored: typed text reads back changed.
     EXPECT_EQ(pos::unescapeValue(pos::escapeValue("x!*!y")), "x#y");
-    // "!;!" is undone first: "!.!;!" holds it at its end, not "!.!" at its start.
-    EXPECT_EQ(pos::unescapeValue("!.!;!"), "!.:");
+    // Read from the left, a sequence wins over one that starts inside it.
+    EXPECT_EQ(pos::unescapeValue("!.!;!"), ",;!");
+}
+
+TEST(SettingsEscapes, OverlappingEscapesReadBackAsTyped) {
+    for (const char* typed : {"a,*,b", ",*,", "#;#", ":.:", ",;,", "#.#*#", "::##,,", ";!*.", "!:", ":!",
+                              "!,!#!", "Hi! Come again, friend", "a*!b", "!!;"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(pos::unescapeValue(pos::escapeValue(typed)), typed);
+        Fields values(500);
+        values[280] = typed;
+        EXPECT_EQ(orderScreenValues(pos::writeSettingsRecord(values))[280], typed);
+    }
 }
 
 TEST(SettingsRecord, WrittenAsFiveHundredValuesAndOneLineBreak) {

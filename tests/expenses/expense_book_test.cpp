@@ -65,7 +65,8 @@ TEST(ExpenseAmounts, OnlyPlainDecimalNumbersAreStored) {
 
 TEST(ExpenseAmounts, TypedTextCannotAddAFieldOrARecord) {
     EXPECT_EQ(expenses::oneField("Fish#Chips\r\nDock\n"), "Fish Chips  Dock ");
-    EXPECT_EQ(expenses::vendorRecord("Bakery", "555#Mill Road"), "Bakery#555 Mill Road");
+    // The details are fields of their own, typed with "#" between them.
+    EXPECT_EQ(expenses::vendorRecord("Bakery", "555#Mill Road\r\nRear\n"), "Bakery#555#Mill Road  Rear ");
 }
 
 TEST(ExpenseReports, ASumTooLargeToHoldIsPassedOverAndTold) {

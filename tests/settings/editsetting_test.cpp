@@ -148,6 +148,17 @@ TEST_F(EditSettingSave, SideOrderCaptionIsEscapedLikeEveryValue) {
     EXPECT_NE(pos::readAll("allsetting.txt").find(":More!;! sides!.! !*!2:1:kept:"), std::string::npos);
 }
 
+TEST_F(EditSettingSave, OverlappingEscapesSurviveSaveAndReload) {
+    open(record({}));
+    editsetting().ctl("Text5", 280).setText("a,*,b");
+    editsetting().ctl("Text5", 281).setText("#;#:.:");
+    save();
+    EXPECT_EQ(savedFields()[280], "a,*,b");
+    editsetting().Show();
+    EXPECT_EQ(editsetting().ctl("Text5", 280).Text(), "a,*,b");
+    EXPECT_EQ(editsetting().ctl("Text5", 281).Text(), "#;#:.:");
+}
+
 TEST_F(EditSettingSave, AutoKitchenTicketBoxWritesItsField) {
     open(record({}));
     editsetting().showPage(settings::ReceiptOptionsPage);
