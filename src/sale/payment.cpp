@@ -127,7 +127,9 @@ Tender TenderStep::enter(const ReceiptTexts& texts) {
     Tender done = complete(type, tendered, due, texts);
     if (done == Tender::NotSaved) {
         leaveAsItWas();
-        ui::MsgBox(notSavedMessage, ui::vbOKOnly);
+        // A parking tells the cashier itself that the order is not on the
+        // table; one message says what failed.
+        if (pos::shared().addedtotable != -1) ui::MsgBox(notSavedMessage, ui::vbOKOnly);
     }
     return done;
 }
