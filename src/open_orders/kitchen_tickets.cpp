@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/open_order_files.h"
 #include "common/strings.h"
+#include "sale/sale_record.h"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@ namespace kitchen {
 namespace {
 
 constexpr const char* journalName = "mytodaydata.txt";
-constexpr size_t droppedPieces = 5;
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -111,9 +111,8 @@ std::vector<std::vector<std::string>> tickets(const std::vector<std::string>& li
         if (std::find(done.begin(), done.end(), key) != done.end()) continue;
         ticket.push_back(key);
         if (fields.size() < 3) continue;
-        std::vector<std::string> pieces = split(fields[2], '#');
-        if (pieces.size() > droppedPieces) pieces.resize(pieces.size() - droppedPieces);
-        ticket.insert(ticket.end(), pieces.begin(), pieces.end());
+        for (std::string_view item : order::orderedItemParts(fields[2]))
+            ticket.emplace_back(item);
     }
     return shown;
 }

@@ -63,9 +63,10 @@ class TicketSource {
 std::vector<std::string> completeLines(const std::string& text);
 
 // One ticket per line, newest first, up to `lists` of them: the order number
-// (field 1) and the pieces of field 2 split at "#", without the last five
-// when there are six or more. A line whose order number is marked done
-// keeps its place with an empty ticket.
+// (field 1) and the item parts of field 2 that are food, without the lines a
+// payment adds (separators, cashier, gratuity, order type) or its tenders. A
+// line whose order number is marked done keeps its place with an empty
+// ticket.
 std::vector<std::vector<std::string>> tickets(const std::vector<std::string>& lines,
                                               const std::vector<std::string>& done, int lists = ticketLists);
 

@@ -132,9 +132,9 @@ void OrderScreenForm::tenderFromPriceKeypad() {
     ctl("Text1").setText("");
 }
 
-// The lines of this press: the separator, cashier, separator (and the order
-// type), or, with a gratuity percentage, the gratuity block once per order
-// when the tender covers an amount due over the threshold.
+// The lines of this press: the separator, cashier, separator and the order
+// type; with a gratuity percentage, the gratuity line after the cashier once
+// per order, when the tender covers an amount due over the threshold.
 void OrderScreenForm::addPaymentLines(bool credit) {
     const pos::SharedState& g = pos::shared();
     order::PressInputs in;
@@ -157,33 +157,24 @@ void OrderScreenForm::addPaymentLines(bool credit) {
     }
 
     const order::PressLines plan = order::pressLines(in);
+    if (plan.kind == order::PressLines::Nothing) return;
     std::string cashier;
     step([&] { cashier = ctl("lblcurcashier").Caption(); });
     auto addLine = [&](const std::string& name, order::LineKind kind = order::LineKind::Item) {
         step([&] { AddOrderLine(0, name, kind); });
     };
-    switch (plan.kind) {
-    case order::PressLines::Gratuity:
-        addLine(separatorName);
-        addLine(cashier, order::LineKind::Cashier);
+    addLine(separatorName);
+    addLine(cashier, order::LineKind::Cashier);
+    if (plan.kind == order::PressLines::Gratuity) {
         step([&] { ctl("txtitemname").setText(plan.gratuityName); });
         // The gratuity is an amount already: it is not read as cents.
         step([&] { addOrderLineAt(plan.gratuity, plan.gratuityName, order::LineKind::Item); });
-        addLine(separatorName);
         orderPayment.gratuityAdded = true;
-        break;
-    case order::PressLines::Plain: {
-        addLine(separatorName);
-        addLine(cashier, order::LineKind::Cashier);
-        addLine(separatorName);
-        std::string type;
-        step([&] { type = ctl("lblordertype").Caption(); });
-        if (orderTypeInUse() && !type.empty()) addLine(type);
-        break;
     }
-    case order::PressLines::Nothing:
-        break;
-    }
+    addLine(separatorName);
+    std::string type;
+    step([&] { type = ctl("lblordertype").Caption(); });
+    if (orderTypeInUse() && !type.empty()) addLine(type);
 }
 
 // Marks the button's caption with the kind of tender and runs the tender

@@ -56,9 +56,10 @@ PressLines pressLines(const PressInputs& in) {
     if (const std::string shown = pos::plainNumber(share); pos::isNumber(shown)) share = pos::toNumber(shown);
     const double gratuityCents = std::round(share);
     if (gratuityCents == 0) return {};
+    // The block already carries the cashier (and the order type).
     if (in.gratuityAdded) return {PressLines::Nothing, 0, ""};
-    if (!(cents(pos::leadingNumber(in.due)) > cents(pos::leadingNumber(in.gratuityover))))
-        return {PressLines::Nothing, 0, ""};
+    // Under the threshold the sale still carries its cashier and order type.
+    if (!(cents(pos::leadingNumber(in.due)) > cents(pos::leadingNumber(in.gratuityover)))) return {};
     return {PressLines::Gratuity, gratuityCents / 100, in.gratuitypercent + "% Gratuity"};
 }
 
@@ -131,7 +132,9 @@ Tender TenderStep::enter(const ReceiptTexts& texts) {
     Tender done = complete(type, tendered, due, texts);
     if (done == Tender::NotSaved) {
         leaveAsItWas();
-        ui::MsgBox(notSavedMessage, ui::vbOKOnly);
+        // A parking tells the cashier itself that the order is not on the
+        // table; one message says what failed.
+        if (pos::shared().addedtotable != -1) ui::MsgBox(notSavedMessage, ui::vbOKOnly);
     }
     return done;
 }

@@ -56,7 +56,8 @@ struct PressLines {
     enum Kind {
         // Separator, cashier, separator (and the order type where asked).
         Plain,
-        // Separator, cashier, the gratuity line, separator.
+        // Separator, cashier, the gratuity line, separator (and the order
+        // type where asked).
         Gratuity,
         // Nothing at this press.
         Nothing
@@ -77,9 +78,11 @@ struct PressInputs {
 
 // Without a gratuity percentage every press adds the plain lines. With one,
 // a press whose tender covers the amount due adds the gratuity block when the
-// amount due is over the threshold and the order has none yet, the plain
-// lines when the gratuity comes to nothing (an order total of 0), and
-// otherwise nothing. The gratuity is the percentage of the order total,
+// amount due is over the threshold and the order has none yet, and the plain
+// lines when the amount due is not over it or the gratuity comes to nothing
+// (an order total of 0); a part payment, or a press after the block, adds
+// nothing. So every paid sale carries its cashier, and its order type where
+// the prompt is in use, once. The gratuity is the percentage of the order total,
 // rounded to whole cents (halves away from zero).
 PressLines pressLines(const PressInputs& in);
 

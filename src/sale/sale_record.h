@@ -17,6 +17,7 @@
 // part is written, so "," and "#" only ever separate.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace order {
 
@@ -48,5 +49,12 @@ std::string saleRecordTail(const SaleClose& close, RecordLength length);
 // The journal line (without its line break): the date, the order number and
 // fields 2 onwards as the sale text holds them.
 std::string saleRecordLine(std::string_view date, std::string_view orderNumber, std::string_view fields);
+
+// The item parts of a field 2 that are the order's own lines, in order, as
+// written ("Burger:9#"'s "Burger:9"): none of the lines a payment adds (the
+// separators, the cashier, a gratuity, the order type after the payment's
+// separators, "Online-pay") and no tender, however many payments the field
+// holds.
+std::vector<std::string_view> orderedItemParts(std::string_view itemsField);
 
 } // namespace order

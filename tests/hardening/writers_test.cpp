@@ -126,7 +126,8 @@ const Writer writers[] = {
      nullptr, ":-5.00#Card:-"},
     {"parking on an empty table", "data/opentablefile3.txt", true,
      settingsFiles({{"data/opentablefile3.txt", "\r\n"}}), [](auto&) { ringUp("mainform"); },
-     [](auto&) { toTable("Command5"); }, "The sale could not be saved", nullptr, "Chicken Wrap:8.99#"},
+     [](auto&) { toTable("Command5"); }, "The order could not be added to this table", nullptr,
+     "Chicken Wrap:8.99#"},
     {"adding to a parked table", "data/opentablefile3.txt", true, settingsFiles(),
      [](auto&) {
          parkedOnce();

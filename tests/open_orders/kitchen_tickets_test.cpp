@@ -10,25 +10,56 @@ using Ticket = std::vector<std::string>;
 
 namespace {
 
-// field 2 with n pieces "p1#p2#...".
+// field 2 with n items "p1#p2#..." and the tender.
 std::string record(const std::string& number, int pieces) {
     std::string items;
     for (int p = 1; p <= pieces; ++p)
-        items += (p > 1 ? "#" : "") + std::string("p") + std::to_string(p);
-    return "11/14/2015," + number + "," + items + ",1.00,0,0.00";
+        items += std::string("p") + std::to_string(p) + "#";
+    return "11/14/2015," + number + "," + items + "Cash:1.00,1.00,0,0.00";
 }
 
-TEST(KitchenTickets, ShowTheOrderNumberAndAllButTheLastFivePieces) {
+std::string sale(const std::string& number, const std::string& items) {
+    return "11/14/2015," + number + "," + items + ",1.00,0,0.00,,,,,,,,,,,,,,,,,,,,,";
+}
+
+const std::string sep = "--------------------:0#";
+
+TEST(KitchenTickets, ShowEveryItemAndNoneOfTheLinesAPaymentAdds) {
     struct Case {
         std::string line;
         Ticket shown;
     } cases[] = {
-        {record("1", 5), {"1", "p1", "p2", "p3", "p4", "p5"}},
-        {record("2", 6), {"2", "p1"}},
-        {record("3", 8), {"3", "p1", "p2", "p3"}},
-        // A refund: reason and tender.
-        {"11/14/2015,4,Spilled:-2.00#Cash:-2.00,-2.00,0,0.00", {"4", "Spilled:-2.00", "Cash:-2.00"}},
-        {"11/14/2015,5", {"5"}},
+        // Separator, cashier, separator and order type.
+        {sale("1", "Burger:9#Fries:2.5#" + sep + "!Ann:0#" + sep + "Dine-in:0#Cash:12.42"),
+         {"1", "Burger:9", "Fries:2.5"}},
+        // The prompt not in use: no order-type line.
+        {sale("2", "Soda:1.5#" + sep + "!Ann:0#" + sep + "Cash:1.62"), {"2", "Soda:1.5"}},
+        // A gratuity beside the cashier, and the order type.
+        {sale("3", "Salad:25#" + sep + "!Ann:0#18% Gratuity:4.86#" + sep + "Carry-out:0#Cash:32.25"),
+         {"3", "Salad:25"}},
+        // A sale with no payment lines at all (as an under-threshold one
+        // with a gratuity set was written).
+        {sale("4", "Wrap:8.99#Wrap:8.99#Soda:1.5#Fries:2.5#Pie:9#Cash:33.29"),
+         {"4", "Wrap:8.99", "Wrap:8.99", "Soda:1.5", "Fries:2.5", "Pie:9"}},
+        // A split payment: the lines come at each press, the partial tender
+        // runs into the next part, and an item added between the presses
+        // stays.
+        {sale("5", "A:5#" + sep + "!Ann:0#" + sep + "Dine-in:0#Cash:3~B:2#" + sep + "!Ann:0#" + sep +
+                       "Dine-in:0#Cash:4.32"),
+         {"5", "A:5", "B:2"}},
+        {sale("6", "Salad:25#Cash:3~" + sep + "!Ann:0#18% Gratuity:4.86#" + sep + "Cash:29.25"),
+         {"6", "Salad:25"}},
+        // Paid online.
+        {sale("7", "Pie:9#Online-pay:0#" + sep + "!Ann:0#" + sep + "Delivery:0#Credit:9.72"), {"7", "Pie:9"}},
+        // An order parked onto a table, then more lines for it.
+        {sale("8", "Pie:9#" + sep + "!default:0#" + sep + "openorder:0#Cash:9.72"), {"8", "Pie:9"}},
+        {"0/0/0000,9,Burger:9.00#Fries:2.50#Cash:0,0,0,0.00,12,,,,,,,,,,,,,,,,,,,,",
+         {"9", "Burger:9.00", "Fries:2.50"}},
+        // A free item is food where no payment line comes before it.
+        {sale("10", "Water:0#Pie:9#Cash:9.72"), {"10", "Water:0", "Pie:9"}},
+        // A refund: its reason, not its tender.
+        {"11/14/2015,11,Spilled:-2.00#Cash:-2.00,-2.00,0,0.00", {"11", "Spilled:-2.00"}},
+        {"11/14/2015,12", {"12"}},
         {"stray", {}},
     };
     for (const Case& c : cases)

@@ -28,7 +28,7 @@ TEST(TenderTest, ComparesTheTenderBoxAsCentsWithTheAmountDue) {
         EXPECT_EQ(order::tenderCoversDue(c.box, c.due), c.covers) << c.box << " against " << c.due;
 }
 
-TEST(PressLines, GratuityOncePerOrderOverTheThresholdAsNumbers) {
+TEST(PressLines, CashierEveryPaidSaleGratuityOncePerOrderOverTheThreshold) {
     using K = order::PressLines::Kind;
     struct Case {
         const char* percent;
@@ -45,9 +45,9 @@ TEST(PressLines, GratuityOncePerOrderOverTheThresholdAsNumbers) {
         {"0", "20", false, "25.00", "25.00", false, K::Plain, 0},       // every press, partial too
         {"18", "20", true, "25.00", "25.00", false, K::Gratuity, 4.5},  // 450 cents
         {"18", "20", true, "25.55", "25.55", false, K::Gratuity, 4.6},  // 459.9 rounds to 460
-        {"18", "20", true, "15.00", "15.00", false, K::Nothing, 0},     // not over the threshold
+        {"18", "20", true, "15.00", "15.00", false, K::Plain, 0},       // not over: cashier, no gratuity
         {"18", "20", true, "100.00", "100.00", false, K::Gratuity, 18}, // over it as a number
-        {"18", "20", true, "20.00", "20.00", false, K::Nothing, 0},     // must exceed it
+        {"18", "20", true, "20.00", "20.00", false, K::Plain, 0},       // must exceed it
         {"18", "20", false, "25.00", "25.00", false, K::Nothing, 0},    // a part payment
         {"18", "20", true, "25.00", "25.00", true, K::Nothing, 0},      // one block per order
         {"18", "20", true, "0.00", "0.00", false, K::Plain, 0},         // nothing to take a share of
