@@ -24,4 +24,17 @@ std::string lowerCase(std::string_view text);
 // Removes leading and trailing blanks (spaces only, as the forms trim names).
 std::string trim(std::string_view text);
 
+// Text is held as 8-bit bytes, one character each in the system's code page.
+// A text that reads whole as UTF-8 and holds at least one multi-byte
+// sequence (a name kept by a tool that writes UTF-8) is taken as UTF-8
+// instead: readsAsUtf8 tells, and the printer shows it so. Accented letters
+// of the code page are never followed by the continuation bytes UTF-8 asks
+// for, so 8-bit text with them is not mistaken.
+bool readsAsUtf8(std::string_view text);
+
+// The number of characters of a text as it shows: its bytes, or its UTF-8
+// sequences when readsAsUtf8. Columns of receipts and reports count these,
+// so "Caf\xE9" and "Caf\xC3\xA9" each take four.
+size_t characterCount(std::string_view text);
+
 } // namespace pos

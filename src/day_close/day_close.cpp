@@ -150,8 +150,9 @@ std::vector<std::string> unlistedDayFiles(const std::vector<std::string>& listed
 // --- Receipt copies ----------------------------------------------------------
 
 std::string copyLine(const std::string& left, const std::string& right) {
-    if (left.size() + right.size() > copyWidth) pos::invalidProcedureCall();
-    return left + std::string(copyWidth - left.size() - right.size(), ' ') + right;
+    const size_t used = pos::characterCount(left) + pos::characterCount(right);
+    if (used > copyWidth) pos::invalidProcedureCall();
+    return left + std::string(copyWidth - used, ' ') + right;
 }
 
 const std::string& field(const std::vector<std::string>& fields, size_t k) {

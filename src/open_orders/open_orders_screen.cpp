@@ -30,6 +30,9 @@ constexpr int rowTop = 300;
 constexpr int rowStep = 640;
 constexpr int buttonHeight = 600;
 
+// "Cancel / Close", below the detail area.
+constexpr int closeTop = 7080;
+
 // The detail area right of the frames.
 constexpr int detailLeft = 6780;
 constexpr int detailWidth = 4980;
@@ -130,19 +133,21 @@ const ui::FormDesign& screenDesign() {
     c.push_back(ui::label("Label6", "opentable", {0, 0, 1200, 300}).hidden());
     c.push_back(ui::textbox("Text1", "", {0, 0, 1200, 300}).multi().hidden());
 
-    // The four mode tiles over the frames and the detail area.
-    const int tileWidth = 5820, tileHeight = 3690;
-    auto tile = [&](const char* name, const char* caption, int column, int row) {
-        c.push_back(ui::button(name, caption, {60 + column * 5880, 60 + row * 3750, tileWidth, tileHeight})
-                        .back(tileBlue)
-                        .font("Arial", 20, true));
+    // The four mode tiles: the left ones over the slot frames, whole, so
+    // that no slot can be pressed before a mode is picked; the right ones
+    // over the detail area, ending above "Cancel / Close" below them.
+    const int rowHeight = (closeTop - 3 * 60) / 2;
+    auto tile = [&](const char* name, const char* caption, ui::Rect place) {
+        c.push_back(ui::button(name, caption, place).back(tileBlue).font("Arial", 20, true));
     };
-    tile("Command8", "Open Table Dine-in", 0, 0);
-    tile("Command3", "More Table Dine-in", 1, 0);
-    tile("Command9", "Call-in", 0, 1);
-    tile("Command10", "Online Order", 1, 1);
+    const int lowerTop = 60 + rowHeight + 60;
+    tile("Command8", "Open Table Dine-in", {frameRect.left, 60, frameRect.width, rowHeight});
+    tile("Command3", "More Table Dine-in", {detailLeft, 60, detailWidth, rowHeight});
+    tile("Command9", "Call-in",
+         {frameRect.left, lowerTop, frameRect.width, frameRect.top + frameRect.height - lowerTop});
+    tile("Command10", "Online Order", {detailLeft, lowerTop, detailWidth, rowHeight});
     // "Cancel / Close" stays in front of the tiles.
-    c.push_back(ui::button("Command2", "Cancel / Close", {detailLeft, 7080, detailWidth, 480})
+    c.push_back(ui::button("Command2", "Cancel / Close", {detailLeft, closeTop, detailWidth, 480})
                     .font("Arial", 10, true));
 
     static const ui::FormDesign d{ui::window("Pick a Table").size(11880, 8460).border(ui::BorderFixedSingle),

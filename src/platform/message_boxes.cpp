@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <vector>
 
 namespace platform {
 
 namespace {
+
+constexpr int minimumButtonWidth = 96;
+constexpr int minimumButtonHeight = 40;
 
 struct Choice {
     QMessageBox::StandardButton button;
@@ -61,8 +65,9 @@ int QtMessageBoxes::show(const std::string& text, int style, const std::string& 
     // meanwhile): QPointer tells.
     QPointer<QMessageBox> box =
         new QMessageBox(iconOf(style), caption, body, QMessageBox::NoButton, QApplication::activeWindow());
+    // Buttons for a finger, as on every screen of the till.
     for (const Choice& c : choices)
-        box->addButton(c.button);
+        box->addButton(c.button)->setMinimumSize(minimumButtonWidth, minimumButtonHeight);
     size_t def = size_t((style >> 8) & 0x3);
     box->setDefaultButton(choices[def < choices.size() ? def : 0].button);
     box->exec();

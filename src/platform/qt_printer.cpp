@@ -1,5 +1,6 @@
 #include "platform/qt_printer.h"
 
+#include "common/strings.h"
 #include "platform/appearance.h"
 #include "platform/form_window.h"
 #include "platform/printouts.h"
@@ -15,6 +16,13 @@
 namespace platform {
 
 namespace {
+
+constexpr int tabStop = 8;
+constexpr int widestSharedColumn = 24;
+
+int nextTabStop(qsizetype column) {
+    return int(column / tabStop + 1) * tabStop;
+}
 
 QFont printFont(const ui::PrintFont& f) {
     QFont font(fromRuntime(f.name));
@@ -59,6 +67,43 @@ double rollLength(const ui::PrintedDocument& doc, QPrinter& printer) {
 
 } // namespace
 
+std::vector<QString> withTabsExpanded(const std::vector<QString>& lines) {
+    struct Row {
+        QStringList cells;
+        QString printed;
+    };
+    std::vector<Row> rows;
+    for (const QString& line : lines) {
+        QStringList cells = line.split(QLatin1Char('\t'));
+        rows.push_back({cells, cells.front()});
+    }
+    for (qsizetype tab = 1;; ++tab) {
+        bool more = false;
+        int shared = 0;
+        for (const Row& r : rows) {
+            if (r.cells.size() <= tab) continue;
+            more = true;
+            const int stop = nextTabStop(r.printed.size());
+            if (stop <= widestSharedColumn) shared = std::max(shared, stop);
+        }
+        if (!more) break;
+        for (Row& r : rows) {
+            if (r.cells.size() <= tab) continue;
+            const int stop = std::max(shared, nextTabStop(r.printed.size()));
+            r.printed += QString(stop - r.printed.size(), QLatin1Char(' ')) + r.cells[tab];
+        }
+    }
+    std::vector<QString> printed;
+    for (Row& r : rows)
+        printed.push_back(std::move(r.printed));
+    return printed;
+}
+
+QString printedText(const std::string& text) {
+    return pos::readsAsUtf8(text) ? QString::fromUtf8(text.data(), qsizetype(text.size()))
+                                  : fromRuntime(text);
+}
+
 QtPrinter::QtPrinter(ui::Clock& clock) : clock_(clock) {}
 
 QtPrinter::~QtPrinter() = default;
@@ -97,7 +142,8 @@ QPrinter& QtPrinter::device() {
 
 double QtPrinter::measure(const std::string& text, const ui::PrintFont& font) {
     QPrinter& p = device();
-    return toTwips(QFontMetricsF(printFont(font), &p).horizontalAdvance(fromRuntime(text)), p);
+    const QString printed = withTabsExpanded({printedText(text)}).front();
+    return toTwips(QFontMetricsF(printFont(font), &p).horizontalAdvance(printed), p);
 }
 
 double QtPrinter::lineHeight(const ui::PrintFont& font) {
@@ -132,15 +178,19 @@ void QtPrinter::submit(const ui::PrintedDocument& doc) {
             std::cerr << "pos: cannot print to " << target << "\n";
             return;
         }
+        std::vector<QString> texts;
+        for (const ui::PrintedText& line : doc.lines)
+            texts.push_back(printedText(line.text));
+        texts = withTabsExpanded(texts);
         double scale = printer.resolution() / 1440.0;
         for (int page = 0; page < std::max(doc.pages, 1); ++page) {
             if (page > 0 && !printer.newPage()) break;
-            for (const ui::PrintedText& line : doc.lines) {
+            for (size_t i = 0; i < doc.lines.size(); ++i) {
+                const ui::PrintedText& line = doc.lines[i];
                 if (line.page != page) continue;
                 painter.setFont(printFont(line.font));
                 QFontMetricsF metrics(painter.font(), &printer);
-                painter.drawText(QPointF(line.x * scale, line.y * scale + metrics.ascent()),
-                                 fromRuntime(line.text));
+                painter.drawText(QPointF(line.x * scale, line.y * scale + metrics.ascent()), texts[i]);
             }
         }
         if (!painter.end()) std::cerr << "pos: printing to " << target << " failed\n";

@@ -7,6 +7,7 @@
 #include "ui/ports.h"
 #include "ui/printer.h"
 
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,18 @@
 class QPrinter;
 
 namespace platform {
+
+// The lines of one document as they go on paper: each TAB becomes blanks up
+// to a column stop of the fixed-pitch face (every eight characters). So that
+// a report's amounts stand in one column, the n-th TAB of every line goes to
+// one stop, the first past the longest text before it; a text that reaches
+// past the 24th column does not push the others along (their amounts would
+// run off the roll) and goes on at its own next stop.
+std::vector<QString> withTabsExpanded(const std::vector<QString>& lines);
+
+// A text of the program as printed: 8-bit text in the code page, or UTF-8
+// when it reads whole as that (see pos::readsAsUtf8).
+QString printedText(const std::string& text);
 
 class QtPrinter : public ui::Printer {
   public:

@@ -23,12 +23,17 @@ double centredStart(double printableWidth, double lineWidth) {
     return double(free / 2);
 }
 
-void printReceipt(const Receipt& receipt) {
-    ui::Printer& printer = ui::rt().printer();
+void useReceiptFont(ui::Printer& printer) {
     ui::step([&] {
         printer.font.size = 8;
         printer.font.name = "Consolas";
+        printer.font.bold = false;
     });
+}
+
+void printReceipt(const Receipt& receipt) {
+    ui::Printer& printer = ui::rt().printer();
+    useReceiptFont(printer);
     const std::vector<std::string> header = pos::split(receipt.header, "\r\n");
     for (int i = 0; i <= receipt.headerLimit && i < int(header.size()); ++i) {
         ui::step([&] {
@@ -66,6 +71,7 @@ void printKitchenTicket(const std::string& orderNumber, const std::string& recei
     // Only an installed printer can be chosen; without one of that name the
     // ticket comes out of the receipt printer, where the cashier sees it.
     printer.select(kitchenPrinter);
+    useReceiptFont(printer);
     for (const std::string& line : kitchenTicketLines(orderNumber, receiptText))
         ui::step([&] { printer.Print(line); });
     ui::step([&] { printer.EndDoc(); });

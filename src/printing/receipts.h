@@ -7,6 +7,7 @@
 // Printing never stops the cashier: a step that fails is skipped, the next
 // one runs, and nothing is shown. Each receipt and ticket is one document.
 #include "ui/form.h"
+#include "ui/printer.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ struct Receipt {
     std::string copyLine;
 };
 
+// Sets the printer to Consolas 8, not bold, the face every receipt, ticket and slip
+// prints in: its characters all have one width, so the columns of the lines
+// stand on paper as they do on screen.
+void useReceiptFont(ui::Printer& printer);
+
 // Prints the receipt as one document in Consolas 8.
 void printReceipt(const Receipt& receipt);
 
@@ -53,7 +59,8 @@ std::vector<std::string> kitchenTicketLines(const std::string& orderNumber, cons
 // Prints the kitchen ticket on the installed printer named `kitchenPrinter`
 // (exact name, the first of that name), or on the current printer when no
 // installed printer carries that name; the current printer is the same
-// afterwards. The ticket keeps the printer's current font.
+// afterwards. The ticket prints in Consolas 8, as the receipts do, whatever
+// was printed before it since the start.
 void printKitchenTicket(const std::string& orderNumber, const std::string& receiptText,
                         const std::string& kitchenPrinter);
 

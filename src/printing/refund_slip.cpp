@@ -1,5 +1,6 @@
 #include "printing/refund_slip.h"
 
+#include "printing/receipts.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
 
@@ -7,10 +8,7 @@ namespace printing {
 
 void printRefundSlip(const std::string& text) {
     ui::Printer& printer = ui::rt().printer();
-    ui::step([&] {
-        printer.font.size = 8;
-        printer.font.name = "Consolas";
-    });
+    useReceiptFont(printer);
     ui::step([&] { printer.Print(text); });
     ui::step([&] { printer.EndDoc(); });
 }

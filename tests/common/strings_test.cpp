@@ -40,3 +40,26 @@ TEST(Trim, RemovesSpacesOnly) {
     EXPECT_EQ(pos::trim("\ta\t"), "\ta\t");
     EXPECT_EQ(pos::trim("   "), "");
 }
+
+TEST(CharacterCount, CountsWhatShowsNotTheBytes) {
+    struct Case {
+        const char* text;
+        size_t characters;
+        bool utf8;
+    } cases[] = {
+        {"Cafe creme", 10, false},
+        {"Caf\xE9 cr\xE8me", 10, false},        // the code page: one byte each
+        {"Caf\xC3\xA9 cr\xC3\xA8me", 10, true}, // UTF-8: one sequence each
+        {"\xE2\x82\xAC 5", 3, true},            // a three-byte sequence
+        {"\xF0\x9F\x8D\x95", 1, true},          // a four-byte one
+        {"Caf\xC3\xA9 \xE9", 7, false},         // one stray byte: all of it 8-bit
+        {"\xC3", 1, false},                     // cut short
+        {"\xC0\xAF", 2, false},                 // overlong
+        {"\xED\xA0\x80", 3, false},             // a surrogate
+        {"", 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pos::characterCount(c.text), c.characters) << c.text;
+        EXPECT_EQ(pos::readsAsUtf8(c.text), c.utf8) << c.text;
+    }
+}

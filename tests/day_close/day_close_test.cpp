@@ -281,6 +281,11 @@ TEST_F(DayCloseTest, ReceiptCopies) {
           pad("Cash", "5.00"), pad("Credit", "4.00"), "", pad("Total:", "9.00"), pad("Tax:", "0.00"),
           pad("Change:", "0.00")},
          {"Invalid procedure call or argument"}},
+        // Accented names take a column a letter, held in the code page or in UTF-8.
+        {"1/15/2016,1152016090507,Caf\xE9 cr\xE8me:3.50#Caf\xC3\xA9 cr\xC3\xA8me:3.50#Cash:7.00,7.00,0,0",
+         {head13, mask13, "", "Caf\xE9 cr\xE8me         3.50", "Caf\xC3\xA9 cr\xC3\xA8me         3.50", "",
+          pad("Cash", "7.00"), "", pad("Total:", "7.00"), pad("Tax:", "0.00"), pad("Change:", "0.00")},
+         {}},
         // 13 digits; five tenders show three; lower-case cash is a line.
         {"1/15/2016,1152016090507,cash:1#Cash:1~Credit:2~Cash:3~Credit:4~Cash:5,15,0,0.00",
          {head13, mask13, "", pad("cash", "1"), "", pad("Cash", "1.00"), pad("Credit", "2.00"),

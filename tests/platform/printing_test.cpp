@@ -1,10 +1,14 @@
 // Printing on a station without a printer: documents and raw jobs are kept
 // as files in the printouts folder, documents on a receipt roll.
+#include "common/default_texts.h"
+#include "common/files.h"
+#include "common/strings.h"
 #include "platform/cups_spooler.h"
 #include "platform/qt_app.h"
 #include "platform/qt_printer.h"
 #include "printing/receipts.h"
 #include "support/headless.h"
+#include "support/till_actions.h"
 #include "ui/runtime.h"
 
 #include <QImage>
@@ -15,6 +19,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +52,28 @@ class Printouts : public ::testing::Test {
   protected:
     Printouts() { platformtest::ensureQtApp(); }
     fs::path printouts() const { return env.folder / "printouts"; }
+
+    // The first page of a PDF as a grey picture at 200 dots an inch (a null
+    // image when there is no such file).
+    QImage rendered(const fs::path& pdf) {
+        const fs::path png = env.folder / pdf.stem();
+        const std::string command =
+            "pdftoppm -r 200 -gray -singlefile -png \"" + pdf.string() + "\" \"" + png.string() + "\"";
+        EXPECT_EQ(std::system(command.c_str()), 0) << "pdftoppm (poppler-utils) must be installed";
+        return QImage(QString::fromStdString(png.string() + ".png"));
+    }
+
+    // The text of a PDF as laid out on the page, one line of text a line.
+    std::vector<std::string> laidOutText(const fs::path& pdf) {
+        const fs::path txt = env.folder / (pdf.stem().string() + ".txt");
+        const std::string command = "pdftotext -layout \"" + pdf.string() + "\" \"" + txt.string() + "\"";
+        EXPECT_EQ(std::system(command.c_str()), 0) << "pdftotext (poppler-utils) must be installed";
+        std::vector<std::string> lines;
+        std::ifstream in(txt);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
 
     fakes::Headless env; // the clock stands at 1/15/2026 10:00:00.000
 };
@@ -137,13 +166,7 @@ TEST_F(Printouts, ReceiptRollLinesUpTheAmountsUnderACentredHeader) {
                             ""});
     ui::rt().ports().printer = &env.printer;
 
-    const fs::path pdf = printouts() / "20260115-100000-000-Document.pdf";
-    ASSERT_TRUE(fs::exists(pdf));
-    const fs::path png = env.folder / "receipt";
-    const std::string command =
-        "pdftoppm -r 200 -gray -singlefile -png \"" + pdf.string() + "\" \"" + png.string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "pdftoppm (poppler-utils) must be installed";
-    QImage image(QString::fromStdString(png.string() + ".png"));
+    const QImage image = rendered(printouts() / "20260115-100000-000-Document.pdf");
     ASSERT_FALSE(image.isNull());
 
     const double dotsPerMm = 200 / 25.4;
@@ -160,6 +183,72 @@ TEST_F(Printouts, ReceiptRollLinesUpTheAmountsUnderACentredHeader) {
         EXPECT_NEAR(lines[i].right, lines[3].right, 1) << "line " << i << " ends where the first amount ends";
     EXPECT_GE(lines[3].left, 4 * dotsPerMm - 2) << "the lines start at the 4 mm margin";
     EXPECT_LE(lines[3].right, 76 * dotsPerMm) << "and end inside the printable 72 mm";
+}
+
+// The first print after the start is a kitchen ticket: it comes out in the
+// fixed-pitch face, as every later one does, so the amounts of its
+// 27-column lines end at one right edge however wide their letters.
+TEST_F(Printouts, FirstKitchenTicketLinesUpItsAmounts) {
+    NoPrinters printer(env.clock);
+    ui::rt().ports().printer = &printer;
+    printing::printKitchenTicket("5",
+                                 "\r\nWWWWWWWW                1.15\r\niiiiiiii               11.15\r\n"
+                                 "Lamb Burger             8.95\r\nTotal:                 21.25",
+                                 "Kitchen");
+    ui::rt().ports().printer = &env.printer;
+
+    const QImage image = rendered(printouts() / "20260115-100000-000-Document.pdf");
+    ASSERT_FALSE(image.isNull());
+    const std::vector<InkBand> lines = inkBands(image);
+    ASSERT_EQ(lines.size(), 5u) << "two number lines and three item lines";
+    EXPECT_NEAR(lines[3].right, lines[2].right, 1) << "iiii under WWWW";
+    EXPECT_NEAR(lines[4].right, lines[2].right, 1);
+}
+
+// A day at the till in the journal, with names accented in the code page and
+// in UTF-8, and the daily report window's summary and detailed report
+// printed: each amount stands in one column of the roll.
+TEST_F(Printouts, DailyReportsPrintTheirAmountsInOneColumn) {
+    pos::writeWhole("\\tax.txt", pos::defaultTaxText() + "\r\n");
+    pos::writeWhole("\\allsetting.txt", pos::defaultSettingsText() + "\r\n");
+    fs::create_directories(env.folder / "data");
+    pos::writeWhole(
+        "\\data\\mytodaydata.txt",
+        "\r\n1/15/"
+        "2026,1152026090000,Gyro:6.50#Fries:2.50#!Ann:0#Cash:9.72,9.72,0.72,0.28,,,,,,,,,,,,,,,,,,,,,"
+        "\r\n1/15/2026,1152026091000,Caf\xE9 cr\xE8me:3.50#Caf\xC3\xA9 au "
+        "lait:2.75#!Bob:0#Credit:6.75,6.75,0.50,"
+        "0.00,,,,,,,,,,,,,,,,,,,,,"
+        "\r\n1/15/"
+        "2026,1152026092000,Burger:9.00#Online-pay:0#!Bob:0#Credit:9.72,9.72,0.72,0.00,,,,,,,,,,,,,,,,,,,,,"
+        "\r\n1/15/2026,1152026093000,Wrong order:-6.50#Cash:-7.02,-7.02,-0.52,0.00\r\n");
+    NoPrinters printer(env.clock);
+    ui::rt().ports().printer = &printer;
+    till::show("mainform");
+    till::click("mainform", "Command1");
+    till::click("onedayreportbig", "Command1"); // the summary
+    ui::user::dblClick(till::form("onedayreportbig").ctl("Text15"));
+    till::click("onedayreportbig", "Command4"); // the detailed report
+    ui::rt().ports().printer = &env.printer;
+
+    for (const char* file : {"20260115-100000-000-Document.pdf", "20260115-100000-000-Document-2.pdf"}) {
+        SCOPED_TRACE(file);
+        const std::vector<std::string> text = laidOutText(printouts() / file);
+        // Every line with a caption or name and an amount, "!Ann 1[Rings]"
+        // and "Gross Sale: 9" among them: where the amount starts.
+        const std::regex row(R"(^(\S.*?)\s{2,}(-?[0-9.]+|\[|[0-9]+\[).*$)");
+        std::vector<size_t> columns;
+        std::string shown;
+        for (const std::string& line : text) {
+            std::smatch m;
+            if (!std::regex_match(line, m, row)) continue;
+            columns.push_back(pos::characterCount(line.substr(0, size_t(m.position(2)))));
+            shown += line + "\n";
+        }
+        ASSERT_GE(columns.size(), 8u) << shown;
+        for (size_t column : columns)
+            EXPECT_EQ(column, columns.front()) << shown;
+    }
 }
 
 } // namespace

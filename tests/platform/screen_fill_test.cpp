@@ -202,4 +202,33 @@ TEST_F(ScreenFill, DialogsWithMarksAreMadeForAFinger) {
     }
 }
 
+// The open-orders screen as its opener leaves it: "Cancel / Close" in front
+// of the four mode tiles covers none of them, the "Online Order" tile beside
+// it included, on the smallest display as on the others.
+TEST_F(ScreenFill, OpenOrdersCloseButtonLeavesTheTilesWhole) {
+    for (const Display& d : {Display{800, 600}, displays[1]}) {
+        SCOPED_TRACE(sizeName(d));
+        useDisplay(d);
+        ui::Form& form = ui::rt().form("frmaddopenbig");
+        if (form.loaded()) form.Unload();
+        form.Show();
+        keepPicture(form, "frmaddopenbig-" + sizeName(d) + ".png");
+        platform::FormWindow view(form, false);
+        view.window()->resize(view.clientSize());
+        QRect close;
+        std::vector<Shown> tiles;
+        for (const Shown& s : shownWidgets(view.window())) {
+            const QString name = s.widget->objectName();
+            if (name == "Command2") close = s.rect;
+            for (const char* tile : {"Command8", "Command3", "Command9", "Command10"})
+                if (name == tile) tiles.push_back(s);
+        }
+        ASSERT_FALSE(close.isEmpty());
+        ASSERT_EQ(tiles.size(), 4u);
+        for (const Shown& tile : tiles)
+            EXPECT_FALSE(close.intersects(tile.rect)) << "covers " << tile.widget->objectName().toStdString();
+        EXPECT_TRUE(view.window()->rect().contains(close));
+    }
+}
+
 } // namespace

@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -461,6 +462,29 @@ TEST(MessageBoxes, AnswerIsTheButtonsNumber) {
         });
         EXPECT_EQ(boxes.show("Sure?\r\nReally", c.style, ""), c.answer) << c.style;
         EXPECT_EQ(title, "Point of Sale");
+    }
+}
+
+// Every box, Exit's Yes/No among them, has buttons a finger can press.
+TEST(MessageBoxes, ButtonsAreMadeForAFinger) {
+    platformtest::ensureQtApp();
+    platform::QtMessageBoxes boxes;
+    for (int style : {int(ui::vbOKOnly), int(ui::vbYesNo) + ui::vbQuestion, int(ui::vbYesNoCancel),
+                      int(ui::vbAbortRetryIgnore), int(ui::vbRetryCancel), int(ui::vbOKCancel)}) {
+        std::vector<QSize> sizes;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons())
+                sizes.push_back(b->size());
+            box->buttons().front()->click();
+        });
+        boxes.show("Do you want to exit?", style, "");
+        ASSERT_FALSE(sizes.empty()) << style;
+        for (const QSize& s : sizes) {
+            EXPECT_GE(s.height(), 40) << style;
+            EXPECT_GE(s.width(), 40) << style;
+        }
     }
 }
 

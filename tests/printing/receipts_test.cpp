@@ -102,8 +102,8 @@ TEST_F(Receipts, KitchenTicketGoesToTheKitchenPrinterAndHandsTheCurrentOneBack) 
         auto docs = env.printer.take();
         ASSERT_EQ(docs.size(), 1u) << c.kitchen;
         EXPECT_EQ(docs[0].device, c.printedOn) << c.kitchen;
-        EXPECT_EQ(docs[0].lines.front().font, (ui::PrintFont{"Courier", 11, true}))
-            << "the printer's own font";
+        EXPECT_EQ(docs[0].lines.front().font, (ui::PrintFont{"Consolas", 8, false}))
+            << "the receipts' face, whatever the printer had";
         EXPECT_EQ(env.printer.DeviceName(), "Receipt") << c.kitchen;
     }
     // A receipt printed next comes out of the receipt printer.

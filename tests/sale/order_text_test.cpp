@@ -19,6 +19,12 @@ TEST(ReceiptLine, FillsTwentySevenColumnsOrFallsBackToOneBlank) {
     EXPECT_EQ(order::receiptLine(twenty, "12345.67"), "\r\n" + twenty + " 12345.67");
     EXPECT_EQ(order::receiptLine(twenty, ""), "\r\n" + twenty + std::string(7, ' '));
     EXPECT_EQ(order::receiptLine(std::string(28, '-'), ""), "\r\n" + std::string(28, '-') + " ");
+    // Columns are characters: an accented name pads as its plain spelling,
+    // whether the text holds it in the code page or in UTF-8.
+    const std::string plain = order::receiptLine("Cafe creme", "3.50");
+    EXPECT_EQ(order::receiptLine("Caf\xE9 cr\xE8me", "3.50"), "\r\nCaf\xE9 cr\xE8me" + plain.substr(12));
+    EXPECT_EQ(order::receiptLine("Caf\xC3\xA9 cr\xC3\xA8me", "3.50"),
+              "\r\nCaf\xC3\xA9 cr\xC3\xA8me" + plain.substr(12));
 }
 
 TEST(SaleRecordName, SeparatorsAndStrayCashierMarksBecomeBlanks) {
