@@ -2,6 +2,7 @@
 // clock, screen switching and exit, each screen by its own rules
 // (printing/screen_rules.h).
 #include "common/dates.h"
+#include "common/errors.h"
 #include "common/shared_state.h"
 #include "order_screen/day_close.h"
 #include "order_screen/order_screen_form.h"
@@ -18,6 +19,8 @@ using screen::ScreenRules;
 using ui::Event;
 
 namespace {
+
+constexpr const char* countersNotSavedMessage = "The day counters could not be saved: ";
 
 constexpr const char* kitchenOffMessage =
     "To print to kichen please go to edit menu and check print to kichen box and select kichen printer set "
@@ -82,8 +85,7 @@ void clock_Timer(OrderScreenForm& screen, const ScreenRules& rules, bool& closeP
     if (!closePending) {
         const screen::ClockReading reading{clock.Caption(), pos::shortDate(now), screen.businessdate};
         if (!screen::closeIsDue(!rules.compactClock, pos::shared().closetime, reading)) return;
-        for (const char* counter : rules.dayCounters)
-            ui::step([&] { screen.ctl(counter).setCaption("0"); });
+        screen.resetDayCounters();
     }
     closePending = !screen::closeTheDay();
     if (closePending) {
@@ -155,9 +157,10 @@ void OrderScreenForm::bindScreenControl() {
         handle(pressHere, Event::Click, [this] { ctl("Command3").setValue(1); });
     // "Reset Counter" (hidden on every screen).
     handle("Command13", Event::Click, [this] { ctl("Label33").setCaption("0"); });
-    if (rules.mirrorsRingCounter)
-        handle("Label33", Event::Change,
-               [this] { ctl("lblticketnumber2").setCaption(ctl("Label33").Caption()); });
+    for (const char* counter : rules.dayCounters)
+        handle(counter, Event::Change, [this, counter] { counter_Change(counter); });
+    if (hasControl("lblticketnumber2"))
+        handle("lblticketnumber2", Event::Change, [this] { counter_Change("lblticketnumber2"); });
 
     handle("Timer4", Event::Timer, [this, &rules] { clock_Timer(*this, rules, dayClosePending_); });
 
@@ -190,25 +193,61 @@ void OrderScreenForm::bindScreenControl() {
 // own windows: the settings editor, which closes the order screens in the
 // middle of its save, then stays to finish the save and closes itself.
 void OrderScreenForm::Form_Unload(int& /*cancel*/) {
-    KeptCounters kept{pos::shortDate(ui::rt().clock().now()), {}};
-    const ScreenRules& rules = profile_.control;
-    std::vector<const char*> labels(rules.dayCounters.begin(), rules.dayCounters.end());
-    labels.push_back("lblticketnumber2");
-    for (const char* label : labels)
-        if (hasControl(label)) kept.captions.emplace_back(label, ctl(label).Caption());
-    keptCounters_ = std::move(kept);
-
+    keptCounters_ = counters();
     screen::closeForms({forms::Dialog1, forms::Dialog2, forms::Form2, forms::aboutBox, forms::Form4,
                         forms::refundScreen, forms::editsetting, forms::onedayreport},
                        ui::vbFormOwner);
 }
 
+// --- Day counters ------------------------------------------------------------
+
+screen::DayCounters OrderScreenForm::counters() {
+    screen::DayCounters now{pos::shortDate(ui::rt().clock().now()), {}};
+    const ScreenRules& rules = profile_.control;
+    std::vector<const char*> labels(rules.dayCounters.begin(), rules.dayCounters.end());
+    if (hasControl("lblticketnumber2")) labels.push_back("lblticketnumber2");
+    for (const char* label : labels)
+        now.captions.emplace_back(label, ctl(label).Caption());
+    return now;
+}
+
+void OrderScreenForm::counter_Change(const char* label) {
+    if (profile_.control.mirrorsRingCounter && std::string_view(label) == "Label33")
+        ctl("lblticketnumber2").setCaption(ctl("Label33").Caption());
+    saveCounters();
+}
+
+void OrderScreenForm::saveCounters() {
+    if (countersQuiet_) return;
+    screen::DayCounters now = counters();
+    if (savedCounters_ == now) return;
+    try {
+        screen::writeDayCounters(name(), now);
+    } catch (const pos::RuntimeError& e) {
+        if (!toldCountersUnsaved_) ui::MsgBox(std::string(countersNotSavedMessage) + e.what());
+        toldCountersUnsaved_ = true;
+        return;
+    }
+    savedCounters_ = std::move(now);
+    toldCountersUnsaved_ = false;
+}
+
+void OrderScreenForm::resetDayCounters() {
+    countersQuiet_ = true;
+    for (const char* counter : profile_.control.dayCounters)
+        ui::step([&] { ctl(counter).setCaption("0"); });
+    countersQuiet_ = false;
+    saveCounters();
+}
+
 void OrderScreenForm::restoreCounters() {
-    if (!keptCounters_) return;
-    // A screen that stayed closed past the end of its day missed that day's
-    // close: its counters start again.
-    if (keptCounters_->date == pos::shortDate(ui::rt().clock().now()))
-        for (const auto& kept : keptCounters_->captions)
-            ui::step([&] { ctl(kept.first).setCaption(kept.second); });
+    std::optional<screen::DayCounters> kept = std::move(keptCounters_);
     keptCounters_.reset();
+    if (!kept) kept = screen::readDayCounters(name());
+    // Counters of an earlier day missed that day's close: they start again.
+    if (!kept || kept->date != pos::shortDate(ui::rt().clock().now())) return;
+    countersQuiet_ = true;
+    for (const auto& [label, caption] : kept->captions)
+        if (hasControl(label)) ui::step([&] { ctl(label).setCaption(caption); });
+    countersQuiet_ = false;
 }

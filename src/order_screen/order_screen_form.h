@@ -4,6 +4,7 @@
 // menu tables and receipt texts their loads fill, the clearing of an order,
 // and the buttons that open the shared screens (editor, time clock, password
 // prompt, about box, daily report).
+#include "order_screen/day_counters.h"
 #include "order_screen/order_entry.h"
 #include "order_screen/order_screen_settings.h"
 #include "order_screen/screen_profiles.h"
@@ -164,11 +165,18 @@ class OrderScreenForm : public OrderScreen {
     // Closes the windows that belong with the order screens, and keeps the
     // screen's counters.
     void Form_Unload(int& cancel) override;
+
+  public:
+    // The day close's reset: every day counter "0", saved once.
+    void resetDayCounters();
+
+  protected:
     // The day counters and the ticket number live on the screen's labels,
-    // which a closing screen loses. Those kept when it closed come back when
-    // it loads again on the same day (a settings save reloads the screens),
-    // so that only the day close sets them back to "0". The last step of
-    // every load.
+    // which a closing screen loses. Those kept when it closed (a settings
+    // save reloads the screens), or else those in the day counters file (a
+    // restart of the program), come back when it loads again on the same
+    // day, so that only the day close sets them back to "0". The last step
+    // of every load.
     void restoreCounters();
 
   private:
@@ -179,12 +187,21 @@ class OrderScreenForm : public OrderScreen {
     void clearOrder(bool startOver);
     // A day close that failed is tried again at the next clock tick.
     bool dayClosePending_ = false;
-    // The counters' captions when the screen last closed, and that day.
-    struct KeptCounters {
-        std::string date;
-        std::vector<std::pair<std::string, std::string>> captions;
-    };
-    std::optional<KeptCounters> keptCounters_;
+
+    // The day counters and the ticket number, as the labels show them now,
+    // dated today.
+    screen::DayCounters counters();
+    // Any change of a counter label: the ring counter's mirror, then the
+    // counters saved.
+    void counter_Change(const char* label);
+    // Writes the counters to their file when they differ from those last
+    // written. A failed write is told once, until a write goes through
+    // again; the sale or void that raised the counter stands.
+    void saveCounters();
+    std::optional<screen::DayCounters> keptCounters_;
+    std::optional<screen::DayCounters> savedCounters_;
+    bool countersQuiet_ = false;
+    bool toldCountersUnsaved_ = false;
 
     // Payment: Cash, Credit, "Online Paid", "No sale" and the tender box
     // (payment_buttons.cpp; the tender step in src/sale/payment.cpp).

@@ -52,6 +52,7 @@ constexpr int refusedCode = 98; // the child saw an action fail
 const char* const journalName = "data/mytodaydata.txt";
 const char* const closedDay = "01-14-2026";
 const char* const closedDayName = "data/01-14-2026.txt";
+const char* const countersName = "data/daycounters.txt";
 const std::set<std::string> wholeFiles = {"allsetting.txt", "tax.txt", "data/outofstock.txt"};
 
 // The business day every run sells on; each action is one second after the
@@ -371,6 +372,7 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
     const int lastRun = e.done.empty() ? 0 : e.done.back().run;
     for (const Done& d : e.done)
         for (const Change& c : d.changes) {
+            if (c.file == countersName) continue; // checked on its own below
             const std::string key = keyOf(c.file);
             if (c.kind == 'A') {
                 reported[key].insert(c.text);
@@ -400,6 +402,15 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
             continue;
         }
         if (file == "data/data_dates.txt") continue;
+        // The day counters are rewritten whole at every change: old or new
+        // text, never a mix, so every line is a whole "screen.label=caption".
+        if (file == countersName) {
+            EXPECT_TRUE(text.ends_with("\r\n")) << file << " is cut " << where;
+            for (const std::string& line : records(text))
+                EXPECT_NE(line.find('='), std::string::npos)
+                    << file << " is not whole " << where << ": " << line;
+            continue;
+        }
         for (const std::string& line : records(text))
             present[keyOf(file)].insert(line);
         // A recall cut short has moved the order from the table's file to
