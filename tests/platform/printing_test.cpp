@@ -251,4 +251,28 @@ TEST_F(Printouts, DailyReportsPrintTheirAmountsInOneColumn) {
     }
 }
 
+TEST(PrintedColumns, TabsGoToOneStopForEveryLineOfADocument) {
+    using Lines = std::vector<QString>;
+    struct Case {
+        Lines lines, printed;
+    } cases[] = {
+        // Captions of 11 to 18 characters: every amount at 24.
+        {{"Cash Sale: \t7.70", "Gross Online-pay: \t9.00", "Thank you!"},
+         {"Cash Sale:              7.70", "Gross Online-pay:       9.00", "Thank you!"}},
+        // A receipt's partial tender on its own: stops of eight.
+        {{"Cash\t\t\t5"}, {"Cash                    5"}},
+        // A second TAB lines up after the first.
+        {{"a\tb\tc", "abcdefghi\tb\tc"}, {"a               b       c", "abcdefghi       b       c"}},
+        // A name past column 24 goes on at its own stop and moves no one.
+        {{"Chicken Shawarma Platter XL\t1[9.00]", "Gyro\t2[13.00]"},
+         {"Chicken Shawarma Platter XL     1[9.00]", "Gyro    2[13.00]"}},
+        {{"\t5", ""}, {"        5", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::withTabsExpanded(c.lines), c.printed) << c.lines.front().toStdString();
+    // Each accented letter is one character, held in the code page or in UTF-8.
+    EXPECT_EQ(platform::printedText("Caf\xE9"), QStringLiteral("Caf\u00E9"));
+    EXPECT_EQ(platform::printedText("Caf\xC3\xA9"), QStringLiteral("Caf\u00E9"));
+}
+
 } // namespace
