@@ -1,4 +1,5 @@
 #include "common/files.h"
+#include "reports/report_files.h"
 #include "support/headless.h"
 #include "ui/runtime.h"
 
@@ -72,6 +73,57 @@ TEST(DailyReportWindow, TheSummaryLeavesOutWhatTheViewsLeaveOut) {
                   std::string::npos)
             << record;
         EXPECT_EQ(report->ctl("Label3").Caption(), "1 record could not be read and was left out") << record;
+        report->Unload();
+    }
+}
+
+// Records the readers cannot take apart are counted, never passed over: a
+// journal or day file written with LF line ends, and a folder in place of
+// the journal.
+TEST(ReportFiles, WhatCannotBeReadIsCountedOrNamed) {
+    fakes::Headless env;
+    env.clock.set({2015, 11, 14, 12, 0, 0});
+    pos::createFolder("data");
+    const std::string lfDay = "11/13/2015,1,Tea:2#Cash:2,2,0,0.00\n11/13/2015,2,Tea:2#Cash:2,2,0,0.00\n";
+    pos::writeWhole("data/11-13-2015.txt", "\r\n" + lfDay + "\r\n");
+    pos::writeWhole(reports::closedDaysFile, "11-13-2015\r\n");
+    reports::SalesTally day;
+    reports::RunStatus dayStatus;
+    reports::gatherDay({2015, 11, 13}, day, dayStatus);
+    EXPECT_EQ(dayStatus.text(), "2 records could not be read and were left out");
+    EXPECT_EQ(day.totalsale.micros, 0);
+
+    pos::createFolder("data/mytodaydata.txt");
+    reports::SalesTally month;
+    reports::RunStatus monthStatus;
+    reports::gatherPeriod(reports::Period::Month, "11/2015", {2015, 11, 14}, month, monthStatus);
+    EXPECT_EQ(monthStatus.text(),
+              "2 records could not be read and were left out; could not read data/mytodaydata.txt");
+}
+
+TEST(DailyReportWindow, AJournalWithLfLineEndsIsCounted) {
+    fakes::Headless env;
+    env.clock.set({2015, 11, 14, 12, 0, 0});
+    pos::createFolder("data");
+    pos::writeWhole("data/mytodaydata.txt", "11/14/2015,1,Tea:2#Cash:2,2,0,0.00\n"
+                                            "11/14/2015,2,Tea:2#Cash:2,2,0,0.00\n"
+                                            "11/14/2015,3,Tea:2#Cash:2,2,0,0.00\n");
+    ui::Form* report = ui::rt().formIfBuilt("onedayreportbig");
+    report->Load();
+    EXPECT_EQ(report->ctl("Label3").Caption(), "3 records could not be read and were left out");
+    EXPECT_NE(report->ctl("Label1").Caption().find("Total W/Tax: \t0.00\r\n"), std::string::npos);
+    report->Unload();
+}
+
+TEST(DailyReportWindow, AFolderInPlaceOfTheJournalIsNamed) {
+    fakes::Headless env;
+    env.clock.set({2015, 11, 14, 12, 0, 0});
+    pos::createFolder("data");
+    pos::createFolder("data/mytodaydata.txt");
+    for (const char* name : {"onedayreport", "onedayreportbig"}) {
+        ui::Form* report = ui::rt().formIfBuilt(name);
+        report->Load();
+        EXPECT_EQ(report->ctl("Label3").Caption(), "Could not read data/mytodaydata.txt") << name;
         report->Unload();
     }
 }
