@@ -127,3 +127,24 @@ TEST(DailyReportWindow, AFolderInPlaceOfTheJournalIsNamed) {
         report->Unload();
     }
 }
+
+// The order screens' clock calls the small window's close procedure while
+// the window is not loaded: the call loads it, and the load builds the
+// report views as any load does.
+TEST(DailyReportWindow, ACallOnTheUnloadedWindowBuildsItsViews) {
+    fakes::Headless env;
+    env.clock.set({2015, 11, 14, 12, 0, 0});
+    pos::createFolder("data");
+    pos::writeWhole("data/mytodaydata.txt",
+                    "11/14/2015,11142015090000,Gyro:10.00#Cash:10.80,10.80,0.80,0.00\r\n");
+    ui::Form* report = ui::rt().formIfBuilt("onedayreport");
+    ASSERT_FALSE(report->loaded());
+    report->call("dodailyreport_t");
+    ASSERT_TRUE(report->loaded());
+    EXPECT_NE(report->ctl("Text1").Text().find("Gyro\t1[10.00]"), std::string::npos)
+        << report->ctl("Text1").Text();
+    EXPECT_NE(report->ctl("Text15").Text().find("Gyro\t1[10.00]"), std::string::npos);
+    EXPECT_NE(report->ctl("Label1").Caption().find("Total W/Tax: \t10.80"), std::string::npos);
+    EXPECT_NE(report->ctl("Text3").Text().find("Gyro"), std::string::npos);
+    report->Unload();
+}
