@@ -46,6 +46,18 @@ TEST(DailyReportWindow, ATickDuringItsMessageBoxRunsNoSecondClose) {
     EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "\r\n");
 }
 
+namespace {
+
+// The till at noon of 11/14/2015, its data folder made.
+struct Noon : fakes::Headless {
+    Noon() {
+        clock.set({2015, 11, 14, 12, 0, 0});
+        pos::createFolder("data");
+    }
+};
+
+} // namespace
+
 // The day summary and the report views read today's records alike: a record
 // the views leave out is left out of the summary whole, and both say so.
 TEST(DailyReportWindow, TheSummaryLeavesOutWhatTheViewsLeaveOut) {
@@ -57,9 +69,7 @@ TEST(DailyReportWindow, TheSummaryLeavesOutWhatTheViewsLeaveOut) {
         "11/14/2015,11142015100000,Gyro:99999999999999999#Cash:1,1,0,0.00",                 // a price too
     };
     for (const char* record : unreadable) {
-        fakes::Headless env;
-        env.clock.set({2015, 11, 14, 12, 0, 0});
-        pos::createFolder("data");
+        Noon env;
         pos::writeWhole("data/mytodaydata.txt", sale + record + "\r\n");
         ui::Form* report = ui::rt().formIfBuilt("onedayreportbig");
         report->Load();
@@ -81,9 +91,7 @@ TEST(DailyReportWindow, TheSummaryLeavesOutWhatTheViewsLeaveOut) {
 // journal or day file written with LF line ends, and a folder in place of
 // the journal.
 TEST(ReportFiles, WhatCannotBeReadIsCountedOrNamed) {
-    fakes::Headless env;
-    env.clock.set({2015, 11, 14, 12, 0, 0});
-    pos::createFolder("data");
+    Noon env;
     const std::string lfDay = "11/13/2015,1,Tea:2#Cash:2,2,0,0.00\n11/13/2015,2,Tea:2#Cash:2,2,0,0.00\n";
     pos::writeWhole("data/11-13-2015.txt", "\r\n" + lfDay + "\r\n");
     pos::writeWhole(reports::closedDaysFile, "11-13-2015\r\n");
@@ -102,9 +110,7 @@ TEST(ReportFiles, WhatCannotBeReadIsCountedOrNamed) {
 }
 
 TEST(DailyReportWindow, AJournalWithLfLineEndsIsCounted) {
-    fakes::Headless env;
-    env.clock.set({2015, 11, 14, 12, 0, 0});
-    pos::createFolder("data");
+    Noon env;
     pos::writeWhole("data/mytodaydata.txt", "11/14/2015,1,Tea:2#Cash:2,2,0,0.00\n"
                                             "11/14/2015,2,Tea:2#Cash:2,2,0,0.00\n"
                                             "11/14/2015,3,Tea:2#Cash:2,2,0,0.00\n");
@@ -116,9 +122,7 @@ TEST(DailyReportWindow, AJournalWithLfLineEndsIsCounted) {
 }
 
 TEST(DailyReportWindow, AFolderInPlaceOfTheJournalIsNamed) {
-    fakes::Headless env;
-    env.clock.set({2015, 11, 14, 12, 0, 0});
-    pos::createFolder("data");
+    Noon env;
     pos::createFolder("data/mytodaydata.txt");
     for (const char* name : {"onedayreport", "onedayreportbig"}) {
         ui::Form* report = ui::rt().formIfBuilt(name);
@@ -132,9 +136,7 @@ TEST(DailyReportWindow, AFolderInPlaceOfTheJournalIsNamed) {
 // the window is not loaded: the call loads it, and the load builds the
 // report views as any load does.
 TEST(DailyReportWindow, ACallOnTheUnloadedWindowBuildsItsViews) {
-    fakes::Headless env;
-    env.clock.set({2015, 11, 14, 12, 0, 0});
-    pos::createFolder("data");
+    Noon env;
     pos::writeWhole("data/mytodaydata.txt",
                     "11/14/2015,11142015090000,Gyro:10.00#Cash:10.80,10.80,0.80,0.00\r\n");
     ui::Form* report = ui::rt().formIfBuilt("onedayreport");
