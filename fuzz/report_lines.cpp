@@ -97,7 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::map<std::string, int64_t> got = sums(tally);
             if (kind != order::RecordKind::Record) {
                 std::map<std::string, int64_t> nothing = sums(SalesTally(o));
-                nothing["malformed"] = kind == order::RecordKind::Malformed ? 1 : 0;
+                // A line of records joined by other line ends counts each.
+                const int pieces = order::hasStrayBreak(line)
+                                       ? order::unreadablePieces(line, [](std::string_view) { return true; })
+                                       : 1;
+                nothing["malformed"] = kind == order::RecordKind::Malformed ? pieces : 0;
                 if (got != nothing)
                     fuzz::fail("a line that is no record added to the tally", std::string(line));
             }

@@ -471,6 +471,13 @@ RunResult runDailyClose(const RunOptions& options) {
             }
             clock(true);
         }
+        if (order::hasStrayBreak(lines[k])) {
+            // Records joined by other line ends: today's among them are
+            // left out of the sums and counted.
+            r.sums.unreadable += order::unreadablePieces(
+                lines[k], [&](std::string_view field) { return pos::trim(field) == options.today; });
+            continue;
+        }
         if (date != options.today) continue;
         addToSums(r.sums, lines[k]);
         if (r.sums.receipts <= receiptBoxes)

@@ -90,6 +90,10 @@ void DailyReportWindow::setMainClock(bool on) {
 // clock tries again later.
 void DailyReportWindow::dodailyreport_t() {
     if (running_) return;
+    // Called while the window is not loaded, the call loads it first: the
+    // load runs this procedure and builds the report views, and the call
+    // then goes on and meets the journal as the load left it.
+    if (!loaded()) Load();
     running_ = true;
     struct Done {
         bool& flag;

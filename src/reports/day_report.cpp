@@ -22,8 +22,7 @@ DayReport buildDayReport(std::string_view daytext, const pos::DateTime& today, c
     const std::string date = pos::shortDate(today);
     SaleLine record;
     forEachLine(daytext, [&](std::string_view line) {
-        if (line.empty() || trimmed(lineDate(line)) != date) return;
-        addLine(line, record, r.tally);
+        addLine(line, record, r.tally, [&](std::string_view field) { return trimmed(field) == date; });
     });
     r.status.malformed = r.tally.malformed;
     r.texts = dayReportTexts(r.tally, frame, large);

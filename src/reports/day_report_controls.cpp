@@ -120,6 +120,9 @@ void DayReportControls::bind(const Handle& handle) {
 
 void DayReportControls::BuildDayReports(const std::string& daytext) {
     DayReport report = buildDayReport(daytext, today(), mainformFrame(), large_);
+    // The day close read the journal; a folder in its place left it nothing
+    // to read, and is named like any file that cannot be read.
+    if (pos::folderExists(journalFile)) report.status.unreadable.push_back(journalFile);
     fillWorkLists(w_, report.tally, true);
     w_.ctl("Text1").setText(report.texts.detailed);
     w_.ctl("Text15").setText(report.texts.compact);

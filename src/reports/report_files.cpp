@@ -103,16 +103,7 @@ ClosedDayLists closedDayLists(RunStatus& status) {
 }
 
 void addLine(std::string_view line, SaleLine& record, SalesTally& tally) {
-    switch (readSaleLine(line, record)) {
-    case RecordKind::Empty:
-        return;
-    case RecordKind::Malformed:
-        tally.skipMalformed();
-        return;
-    case RecordKind::Record:
-        tally.add(record);
-        return;
-    }
+    addLine(line, record, tally, [](std::string_view) { return true; });
 }
 
 void gatherDay(const pos::DateTime& day, SalesTally& tally, RunStatus& status) {
@@ -121,9 +112,10 @@ void gatherDay(const pos::DateTime& day, SalesTally& tally, RunStatus& status) {
     SaleLine record;
     forEachLine(text, [&](std::string_view line) {
         if (line.empty()) return;
-        std::optional<pos::DateTime> date = pos::parseShortDate(trimmed(lineDate(line)));
-        if (!date || !date->sameDate(day)) return;
-        addLine(line, record, tally);
+        addLine(line, record, tally, [&](std::string_view field) {
+            std::optional<pos::DateTime> date = pos::parseShortDate(trimmed(field));
+            return date && date->sameDate(day);
+        });
     });
     status.malformed += tally.malformed;
 }
@@ -140,7 +132,9 @@ void gatherPeriod(Period period, std::string_view periodText, const pos::DateTim
         readReportFile(dayFileName(day), text, status);
         forEachLine(text, [&](std::string_view line) { addLine(line, record, tally); });
     }
-    if (inPeriod(today) && pos::fileExists(journalFile)) {
+    // A folder in place of the journal is named like any file that cannot
+    // be read.
+    if (inPeriod(today)) {
         readReportFile(journalFile, text, status);
         std::vector<std::string_view> lines;
         forEachLine(text, [&](std::string_view line) { lines.push_back(line); });

@@ -65,8 +65,21 @@ template <class F> void forEachLine(std::string_view text, F&& line) {
     }
 }
 
-// Adds one line to the tally: empty lines add nothing, malformed ones are
-// counted.
+// Adds one line to the tally when `keep` takes its date field: empty lines
+// add nothing, malformed ones are counted, and a line holding line breaks of
+// its own counts each record in it that `keep` takes.
+template <class Keep> void addLine(std::string_view line, SaleLine& record, SalesTally& tally, Keep&& keep) {
+    if (order::hasStrayBreak(line)) {
+        tally.malformed += order::unreadablePieces(line, keep);
+        return;
+    }
+    if (line.empty() || !keep(lineDate(line))) return;
+    if (readSaleLine(line, record) == RecordKind::Malformed)
+        tally.skipMalformed();
+    else
+        tally.add(record);
+}
+// Every line.
 void addLine(std::string_view line, SaleLine& record, SalesTally& tally);
 
 // The daily sales report's gathering: the records of `day`'s file whose own

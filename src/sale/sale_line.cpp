@@ -47,8 +47,14 @@ std::string_view lineDate(std::string_view line) {
     return line.substr(0, line.find(','));
 }
 
+bool hasStrayBreak(std::string_view line) {
+    const size_t at = line.find_first_of("\r\n");
+    return at != std::string_view::npos && !(line[at] == '\r' && at + 1 == line.size());
+}
+
 RecordKind readSaleLine(std::string_view line, SaleLine& out) {
     if (line.empty()) return RecordKind::Empty;
+    if (hasStrayBreak(line)) return RecordKind::Malformed;
     out.items.clear();
     out.tenders.clear();
     out.online = false;

@@ -61,6 +61,24 @@ enum class RecordKind {
 // Field 0 of a line without reading the rest.
 std::string_view lineDate(std::string_view line);
 
+// Whether a line holds a line break of its own: a file written with LF (or
+// CR) line ends reads as one line of several records. A CR that ends the
+// line is none: an append after a record that lost its LF leaves it.
+bool hasStrayBreak(std::string_view line);
+
+// A line with stray breaks is no record: each piece between its breaks that
+// `keep` takes by its date field is one record that could not be read.
+template <class Keep> int unreadablePieces(std::string_view line, Keep&& keep) {
+    int pieces = 0;
+    while (!line.empty()) {
+        const size_t end = line.find_first_of("\r\n");
+        const std::string_view piece = line.substr(0, end);
+        if (piece.find_first_not_of(" \t") != std::string_view::npos && keep(lineDate(piece))) ++pieces;
+        line.remove_prefix(end == std::string_view::npos ? line.size() : end + 1);
+    }
+    return pieces;
+}
+
 RecordKind readSaleLine(std::string_view line, SaleLine& out);
 
 // The name of the cashier part begins with "!"; an item named "Wow!Burger"

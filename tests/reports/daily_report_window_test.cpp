@@ -1,4 +1,5 @@
 #include "common/files.h"
+#include "reports/report_files.h"
 #include "support/headless.h"
 #include "ui/runtime.h"
 
@@ -45,6 +46,18 @@ TEST(DailyReportWindow, ATickDuringItsMessageBoxRunsNoSecondClose) {
     EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "\r\n");
 }
 
+namespace {
+
+// The till at noon of 11/14/2015, its data folder made.
+struct Noon : fakes::Headless {
+    Noon() {
+        clock.set({2015, 11, 14, 12, 0, 0});
+        pos::createFolder("data");
+    }
+};
+
+} // namespace
+
 // The day summary and the report views read today's records alike: a record
 // the views leave out is left out of the summary whole, and both say so.
 TEST(DailyReportWindow, TheSummaryLeavesOutWhatTheViewsLeaveOut) {
@@ -56,9 +69,7 @@ TEST(DailyReportWindow, TheSummaryLeavesOutWhatTheViewsLeaveOut) {
         "11/14/2015,11142015100000,Gyro:99999999999999999#Cash:1,1,0,0.00",                 // a price too
     };
     for (const char* record : unreadable) {
-        fakes::Headless env;
-        env.clock.set({2015, 11, 14, 12, 0, 0});
-        pos::createFolder("data");
+        Noon env;
         pos::writeWhole("data/mytodaydata.txt", sale + record + "\r\n");
         ui::Form* report = ui::rt().formIfBuilt("onedayreportbig");
         report->Load();
@@ -74,4 +85,68 @@ TEST(DailyReportWindow, TheSummaryLeavesOutWhatTheViewsLeaveOut) {
         EXPECT_EQ(report->ctl("Label3").Caption(), "1 record could not be read and was left out") << record;
         report->Unload();
     }
+}
+
+// Records the readers cannot take apart are counted, never passed over: a
+// journal or day file written with LF line ends, and a folder in place of
+// the journal.
+TEST(ReportFiles, WhatCannotBeReadIsCountedOrNamed) {
+    Noon env;
+    const std::string lfDay = "11/13/2015,1,Tea:2#Cash:2,2,0,0.00\n11/13/2015,2,Tea:2#Cash:2,2,0,0.00\n";
+    pos::writeWhole("data/11-13-2015.txt", "\r\n" + lfDay + "\r\n");
+    pos::writeWhole(reports::closedDaysFile, "11-13-2015\r\n");
+    reports::SalesTally day;
+    reports::RunStatus dayStatus;
+    reports::gatherDay({2015, 11, 13}, day, dayStatus);
+    EXPECT_EQ(dayStatus.text(), "2 records could not be read and were left out");
+    EXPECT_EQ(day.totalsale.micros, 0);
+
+    pos::createFolder("data/mytodaydata.txt");
+    reports::SalesTally month;
+    reports::RunStatus monthStatus;
+    reports::gatherPeriod(reports::Period::Month, "11/2015", {2015, 11, 14}, month, monthStatus);
+    EXPECT_EQ(monthStatus.text(),
+              "2 records could not be read and were left out; could not read data/mytodaydata.txt");
+}
+
+TEST(DailyReportWindow, AJournalWithLfLineEndsIsCounted) {
+    Noon env;
+    pos::writeWhole("data/mytodaydata.txt", "11/14/2015,1,Tea:2#Cash:2,2,0,0.00\n"
+                                            "11/14/2015,2,Tea:2#Cash:2,2,0,0.00\n"
+                                            "11/14/2015,3,Tea:2#Cash:2,2,0,0.00\n");
+    ui::Form* report = ui::rt().formIfBuilt("onedayreportbig");
+    report->Load();
+    EXPECT_EQ(report->ctl("Label3").Caption(), "3 records could not be read and were left out");
+    EXPECT_NE(report->ctl("Label1").Caption().find("Total W/Tax: \t0.00\r\n"), std::string::npos);
+    report->Unload();
+}
+
+TEST(DailyReportWindow, AFolderInPlaceOfTheJournalIsNamed) {
+    Noon env;
+    pos::createFolder("data/mytodaydata.txt");
+    for (const char* name : {"onedayreport", "onedayreportbig"}) {
+        ui::Form* report = ui::rt().formIfBuilt(name);
+        report->Load();
+        EXPECT_EQ(report->ctl("Label3").Caption(), "Could not read data/mytodaydata.txt") << name;
+        report->Unload();
+    }
+}
+
+// The order screens' clock calls the small window's close procedure while
+// the window is not loaded: the call loads it, and the load builds the
+// report views as any load does.
+TEST(DailyReportWindow, ACallOnTheUnloadedWindowBuildsItsViews) {
+    Noon env;
+    pos::writeWhole("data/mytodaydata.txt",
+                    "11/14/2015,11142015090000,Gyro:10.00#Cash:10.80,10.80,0.80,0.00\r\n");
+    ui::Form* report = ui::rt().formIfBuilt("onedayreport");
+    ASSERT_FALSE(report->loaded());
+    report->call("dodailyreport_t");
+    ASSERT_TRUE(report->loaded());
+    EXPECT_NE(report->ctl("Text1").Text().find("Gyro\t1[10.00]"), std::string::npos)
+        << report->ctl("Text1").Text();
+    EXPECT_NE(report->ctl("Text15").Text().find("Gyro\t1[10.00]"), std::string::npos);
+    EXPECT_NE(report->ctl("Label1").Caption().find("Total W/Tax: \t10.80"), std::string::npos);
+    EXPECT_NE(report->ctl("Text3").Text().find("Gyro"), std::string::npos);
+    report->Unload();
 }
