@@ -211,6 +211,45 @@ TEST_F(DayCloseTest, RecordsAlreadyArchivedAreNotArchivedAgain) {
     EXPECT_EQ(file(day_close::datesFile), "11-14-2015\r\n11-15-2015\r\n");
 }
 
+// A close stopped between writing the day files and emptying the journal is
+// completed at start; a journal holding anything not yet archived is left to
+// the next close.
+TEST_F(DayCloseTest, ACloseCutShortIsCompleted) {
+    struct Case {
+        std::string dayFile14, dayFile15, journal;
+        bool completed;
+    };
+    const std::string both = "\r\n" + sale1 + "\r\n" + sale2 + "\r\n";
+    const std::vector<Case> cases = {
+        {"\r\nolder\r\n\r\n" + both + "\r\n", "", both, true},
+        {sale1 + "\r\n" + sale2 + "\r\n\r\n", lateSale + "\r\n\r\n",
+         sale1 + "\r\n" + lateSale + "\r\n" + sale2, true},
+        {sale1 + "\r\n\r\n", "", both, false},                      // sale2 is not archived
+        {sale1 + "\r\n\r\n", "", sale1 + "\r\n" + lateSale, false}, // nor lateSale
+        {both + "\r\n" + "later\r\n", "", both, false},             // not at the end
+        {"", "", both, false},
+        {"", "", "\r\n", false},
+    };
+    for (const Case& c : cases) {
+        if (!c.dayFile14.empty()) pos::writeWhole("data/11-14-2015.txt", c.dayFile14);
+        if (!c.dayFile15.empty()) pos::writeWhole("data/11-15-2015.txt", c.dayFile15);
+        pos::writeWhole("data/opentablefile3.txt", "parked\r\n");
+        journal(c.journal);
+        const std::optional<CloseResult> r = day_close::completeCutShortClose();
+        EXPECT_EQ(r.has_value(), c.completed) << c.journal;
+        EXPECT_EQ(file(day_close::journalFile), c.completed ? "\r\n" : c.journal) << c.journal;
+        EXPECT_EQ(file("data/11-14-2015.txt"), c.dayFile14) << c.journal;
+        EXPECT_EQ(file("data/11-15-2015.txt"), c.dayFile15) << c.journal;
+        EXPECT_EQ(file(day_close::datesFile), !c.completed          ? ""
+                                              : c.dayFile15.empty() ? "11-14-2015\r\n"
+                                                                    : "11-14-2015\r\n11-15-2015\r\n")
+            << c.journal;
+        EXPECT_EQ(file("data/opentablefile3.txt"), "parked\r\n");
+        fs::remove_all(folder / "data");
+        pos::createFolder("data");
+    }
+}
+
 TEST_F(DayCloseTest, SummaryTexts) {
     day_close::DaySums sums;
     day_close::addToSums(sums, "d,1,x:10.50#Cash:10.50,10.50,0.50,0.00");
