@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -75,6 +76,29 @@ std::set<std::string>& unreadableFiles() {
 
 void checkWritable(const fs::path& file) {
     if (failingFiles().count(file.string())) fileError(ENOSPC);
+}
+
+bool startsWithFolder(const fs::path& path, const fs::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+        if (f->empty() && std::next(f) == folder.end()) break; // a trailing separator
+        if (p == path.end() || *p != *f) return false;
+    }
+    return true;
+}
+
+// A file named inside the program folder is written only there: a linked
+// folder on the way (data/ pointing anywhere else) is refused, as on a path
+// the program may not use. A full path outside the folder (another
+// station's shared folder) is taken as given.
+void checkStaysInProgramFolder(const fs::path& file) {
+    const fs::path folder = programFolder();
+    if (!startsWithFolder(file, folder)) return;
+    std::error_code ec;
+    const fs::path realFolder = fs::weakly_canonical(folder, ec);
+    if (ec) return;
+    const fs::path realParent = fs::weakly_canonical(file.parent_path(), ec);
+    if (ec || !startsWithFolder(realParent, realFolder)) fileError(ELOOP);
 }
 
 class Fd {
@@ -309,9 +333,11 @@ void takeBackAppend(int fd, off_t oldSize, bool existed, const fs::path& path) {
 void appendLine(const FileRef& file, std::string_view line) {
     const fs::path& path = file.path();
     checkWritable(path);
+    checkStaysInProgramFolder(path);
     bool existed = fileExists(file);
     // Read access too: the end of the file is looked at before appending.
-    Fd fd(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    // A link in the file's place is refused, never followed to its target.
+    Fd fd(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (fd.get() < 0) writeError(path, errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) fileError(errno);
@@ -334,6 +360,8 @@ void appendLine(const FileRef& file, std::string_view line) {
 void writeWhole(const FileRef& file, std::string_view text, fs::perms mode) {
     const fs::path& path = file.path();
     checkWritable(path);
+    // The rename replaces a link in the file's place; only the folder is checked.
+    checkStaysInProgramFolder(path);
     fs::path folder = path.parent_path();
     std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     Fd fd(::mkstemp(temp.data()));

@@ -5,6 +5,11 @@
 // "data/mytodaydata.txt" and "tax.txt" all lie under the program folder).
 // Text files are 8-bit bytes kept exactly as they are, lines ended by CR LF.
 //
+// A write never leaves the program folder by a link: a link in the file's
+// place is not followed by an append (a whole-file write replaces the link),
+// and a file whose folder resolves outside the program folder is not
+// written; either is refused with RuntimeError like any failed write.
+//
 // Writes are durable before they return: an appended record is flushed to
 // the disk, and a whole-file write replaces the old file atomically, so a
 // crash leaves either the old or the new text, never a mix.

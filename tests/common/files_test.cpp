@@ -2,8 +2,10 @@
 #include "common/files.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -145,6 +147,50 @@ TEST_F(FilesTest, FailedWritesLeaveTheOldFileWholeUntilSwitchedOff) {
     pos::appendLine("data/mytodaydata.txt", "second");
     EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "first\r\nsecond\r\n");
     pos::failWrites("data/new.txt", false);
+}
+
+TEST_F(FilesTest, WritesNeverFollowALinkOutOfTheProgramFolder) {
+    std::string pattern = (fs::temp_directory_path() / "pos-elsewhere-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path elsewhere = pattern;
+    std::ofstream(elsewhere / "victim.txt", std::ios::binary) << "kept\r\n";
+    const fs::path victim = elsewhere / "victim.txt";
+    pos::createFolder("data");
+
+    // A link in the file's place, to a file there or to none yet.
+    fs::create_symlink(victim, folder / "data" / "mytodaydata.txt");
+    fs::create_symlink(elsewhere / "new.txt", folder / "data" / "Ann.txt");
+    EXPECT_EQ(message([] { pos::appendLine("data/mytodaydata.txt", "sale"); }), "Path/File access error");
+    EXPECT_EQ(message([] { pos::appendLine("data/Ann.txt", "12#Ann#loggin"); }), "Path/File access error");
+    // A whole-file write puts a file of its own in place of the link.
+    pos::writeWhole("data/mytodaydata.txt", "\r\n");
+    EXPECT_FALSE(fs::is_symlink(folder / "data" / "mytodaydata.txt"));
+    EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "\r\n");
+
+    // A linked folder on the way.
+    fs::create_directory_symlink(elsewhere, folder / "data" / "linked");
+    EXPECT_EQ(message([] { pos::appendLine("data/linked/victim.txt", "x"); }), "Path/File access error");
+    EXPECT_EQ(message([] { pos::writeWhole("data/linked/victim.txt", "x"); }), "Path/File access error");
+    EXPECT_EQ(message([] { pos::appendLine("data/linked/other.txt", "x"); }), "Path/File access error");
+
+    std::ifstream in(victim, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()),
+              1); // nothing new there
+    fs::remove_all(elsewhere);
+
+    // A link inside the folder to a folder inside it is fine, and so is a
+    // program folder reached through a link.
+    fs::create_directory(folder / "store");
+    fs::create_directory_symlink(folder / "store", folder / "data" / "inside");
+    pos::appendLine("data/inside/x.txt", "a");
+    fs::create_directory_symlink(folder, folder / "self");
+    pos::setProgramFolder(folder / "self");
+    pos::appendLine("data/y.txt", "b");
+    pos::writeWhole("data/z.txt", "c");
+    EXPECT_EQ(pos::readAll("data/y.txt"), "b\r\n");
+    pos::setProgramFolder(folder);
+    EXPECT_EQ(pos::readAll("store/x.txt"), "a\r\n");
 }
 
 TEST_F(FilesTest, FoldersFilesAndListing) {

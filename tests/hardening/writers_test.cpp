@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -299,33 +300,50 @@ class EveryWriter : public testing::TestWithParam<Writer> {
         if (!pos::fileExists(file)) return std::nullopt;
         return pos::readAll(file);
     }
+    void setUp(const Writer& w) {
+        pos::createFolder("data");
+        for (const auto& [name, text] : w.before)
+            pos::writeWhole(name, text);
+        w.setUp(env);
+    }
+    // Whether the user was told of the failed write, in a message box shown
+    // since the last look or on the writer's own status line.
+    bool told(const Writer& w) {
+        bool told = false;
+        for (const auto& box : env.messages.take())
+            told = told || box.text.starts_with(w.told);
+        if (w.toldOn) {
+            const std::string place(w.toldOn);
+            const size_t dot = place.find('.');
+            told =
+                form(place.substr(0, dot).c_str()).ctl(place.substr(dot + 1)).Caption().starts_with(w.told);
+        }
+        return told;
+    }
 
     fakes::Headless env;
 };
+
+using EveryAppendingWriter = EveryWriter;
+
+std::vector<Writer> appendingWriters() {
+    std::vector<Writer> some;
+    for (const Writer& w : writers)
+        if (w.appends) some.push_back(w);
+    return some;
+}
 
 } // namespace
 
 TEST_P(EveryWriter, TellsTheUserKeepsEarlierRecordsAndWorksAgain) {
     const Writer& w = GetParam();
-    pos::createFolder("data");
-    for (const auto& [name, text] : w.before)
-        pos::writeWhole(name, text);
-    w.setUp(env);
+    setUp(w);
     const std::optional<std::string> earlier = contents(w.file);
     env.messages.take();
 
     pos::failWrites(w.file, true);
     w.act(env);
-    const auto shown = env.messages.take();
-    bool told = false;
-    for (const auto& box : shown)
-        told = told || box.text.starts_with(w.told);
-    if (w.toldOn) {
-        const std::string place(w.toldOn);
-        const size_t dot = place.find('.');
-        told = form(place.substr(0, dot).c_str()).ctl(place.substr(dot + 1)).Caption().starts_with(w.told);
-    }
-    EXPECT_TRUE(told) << "not told \"" << w.told << "\"";
+    EXPECT_TRUE(told(w)) << "not told \"" << w.told << "\"";
     EXPECT_EQ(contents(w.file), earlier) << "the earlier records are damaged";
     EXPECT_TRUE(ui::rt().takeUnhandledErrors().empty());
 
@@ -345,3 +363,29 @@ TEST_P(EveryWriter, TellsTheUserKeepsEarlierRecordsAndWorksAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, EveryWriter, testing::ValuesIn(writers), testnames::ByName());
+
+// A link put in place of the file (by anyone who can write to data/) must
+// not carry the record to a file elsewhere: the write fails as on a full
+// disk, and the file linked to stays as it was.
+TEST_P(EveryAppendingWriter, TellsTheUserAndNeverFollowsALinkOutOfTheFolder) {
+    namespace fs = std::filesystem;
+    const Writer& w = GetParam();
+    setUp(w);
+    const fs::path inside = pos::programPath(w.file);
+    const fs::path elsewhere = env.folder.string() + "-elsewhere.txt";
+    const std::string earlier = contents(w.file).value_or("earlier\r\n");
+    fs::remove(inside);
+    pos::writeWhole(fs::path(elsewhere), earlier);
+    fs::create_symlink(elsewhere, inside);
+    env.messages.take();
+
+    w.act(env);
+    EXPECT_TRUE(told(w)) << "not told \"" << w.told << "\"";
+    EXPECT_EQ(pos::readAll(fs::path(elsewhere)), earlier);
+    EXPECT_TRUE(fs::is_symlink(inside));
+    EXPECT_TRUE(ui::rt().takeUnhandledErrors().empty());
+    fs::remove(elsewhere);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, EveryAppendingWriter, testing::ValuesIn(appendingWriters()),
+                         testnames::ByName());
