@@ -4,6 +4,7 @@
 #include "common/files.h"
 #include "common/money.h"
 #include "common/numbers.h"
+#include "common/strings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,8 @@ constexpr std::string_view fieldStart = "parked";
 constexpr std::string_view fieldEnd = "end";
 constexpr char partSeparator = ';';
 constexpr char lineSeparator = '|';
+constexpr std::string_view partSeparatorText = ";";
+constexpr std::string_view lineSeparatorText = "|";
 
 // Every character that separates fields, parts or lines of the record or of
 // the field, and "%" itself, goes as "%" and two hex digits.
@@ -60,15 +63,6 @@ std::optional<std::string> unescaped(std::string_view text) {
     return out;
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 double amount(const std::string& text) {
     return isNumber(text) ? toNumber(text) : 0.0;
 }
@@ -89,11 +83,11 @@ std::string parkingField(const Parking& p) {
 }
 
 std::optional<Parking> readParkingField(std::string_view field) {
-    const std::vector<std::string_view> parts = split(field, partSeparator);
+    const std::vector<std::string> parts = split(field, partSeparatorText);
     constexpr size_t heading = 7; // start, five texts, the number of lines
     if (parts.size() < heading + 1 || parts.front() != fieldStart || parts.back() != fieldEnd)
         return std::nullopt;
-    const std::string count(parts[6]);
+    const std::string& count = parts[6];
     if (count.empty() || count.size() > 6 || count.find_first_not_of("0123456789") != std::string::npos ||
         std::stoul(count) != parts.size() - heading - 1)
         return std::nullopt;
@@ -105,7 +99,7 @@ std::optional<Parking> readParkingField(std::string_view field) {
         *texts[k] = std::move(*text);
     }
     for (size_t k = heading; k + 1 < parts.size(); ++k) {
-        const std::vector<std::string_view> cells = split(parts[k], lineSeparator);
+        const std::vector<std::string> cells = split(parts[k], lineSeparatorText);
         if (cells.size() != 4) return std::nullopt;
         ParkedLine line;
         std::string* values[] = {&line.name, &line.price, &line.discount, &line.rate};
@@ -173,11 +167,11 @@ void ParkedOrders::readOnce() {
         std::vector<std::string> lines = splitLines(text);
         if (!lines.empty()) lines.pop_back(); // after the last CR LF
         for (const std::string& line : lines) {
-            const std::vector<std::string_view> fields = split(line, ',');
+            const std::vector<std::string> fields = split(line, ",");
             if (fields.size() <= parkingFieldIndex) continue;
             const std::optional<Parking> parking = readParkingField(fields[parkingFieldIndex]);
             if (!parking) continue;
-            if (!slot.holdsLines()) slot.ticketNumber = std::string(fields[6]);
+            if (!slot.holdsLines()) slot.ticketNumber = fields[6];
             slot.add(*parking);
             if (!parking->name.empty()) slot.name = parking->name;
         }
