@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (order::partialTenderParts(stuff) != tenders) fuzz::fail("partial tenders not told apart", stuff);
 
     for (auto length : {order::RecordLength::Full, order::RecordLength::SixFields}) {
-        order::SaleClose close{"Cash", 1.5, 12.25, 0.98, 0, parts.back().empty() ? "" : "1234"};
+        order::SaleClose close{"Cash", 1.5, 12.25, 0.98, 0, parts.back().empty() ? "" : "1234", ""};
         const std::string line = order::saleRecordLine("11/14/2015", "11142015140509",
                                                        stuff + order::saleRecordTail(close, length));
         if (line.find_first_of("\r\n") != std::string::npos) fuzz::fail("a line break inside a record", line);

@@ -1,9 +1,125 @@
 #include "common/parked_orders.h"
 
+#include "common/errors.h"
+#include "common/files.h"
+#include "common/money.h"
+#include "common/numbers.h"
+#include "common/strings.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace pos {
+
+namespace {
+
+// Marks the start and the end of a parking field, so that one cut short by
+// a power cut is never taken for a whole one.
+constexpr std::string_view fieldStart = "parked";
+constexpr std::string_view fieldEnd = "end";
+constexpr char partSeparator = ';';
+constexpr char lineSeparator = '|';
+constexpr std::string_view partSeparatorText = ";";
+constexpr std::string_view lineSeparatorText = "|";
+
+// Every character that separates fields, parts or lines of the record or of
+// the field, and "%" itself, goes as "%" and two hex digits.
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '%' || c == ',' || c == '#' || c == partSeparator || c == lineSeparator || byte < 0x20 ||
+            byte == 0x7F) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", byte);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> unescaped(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        const int high = hexDigit(text[i + 1]), low = hexDigit(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += char(high * 16 + low);
+        i += 2;
+    }
+    return out;
+}
+
+double amount(const std::string& text) {
+    return isNumber(text) ? toNumber(text) : 0.0;
+}
+
+} // namespace
+
+std::string parkingField(const Parking& p) {
+    std::string field(fieldStart);
+    for (const std::string* part : {&p.orderNumber, &p.due, &p.tax, &p.discount, &p.name})
+        field += partSeparator + escaped(*part);
+    field += partSeparator + std::to_string(p.lines.size());
+    for (const ParkedLine& line : p.lines)
+        field += partSeparator + escaped(line.name) + lineSeparator + escaped(line.price) + lineSeparator +
+                 escaped(line.discount) + lineSeparator + escaped(line.rate);
+    field += partSeparator;
+    field += fieldEnd;
+    return field;
+}
+
+std::optional<Parking> readParkingField(std::string_view field) {
+    const std::vector<std::string> parts = split(field, partSeparatorText);
+    constexpr size_t heading = 7; // start, five texts, the number of lines
+    if (parts.size() < heading + 1 || parts.front() != fieldStart || parts.back() != fieldEnd)
+        return std::nullopt;
+    const std::string& count = parts[6];
+    if (count.empty() || count.size() > 6 || count.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoul(count) != parts.size() - heading - 1)
+        return std::nullopt;
+    Parking p;
+    std::string* texts[] = {&p.orderNumber, &p.due, &p.tax, &p.discount, &p.name};
+    for (size_t k = 0; k < std::size(texts); ++k) {
+        std::optional<std::string> text = unescaped(parts[k + 1]);
+        if (!text) return std::nullopt;
+        *texts[k] = std::move(*text);
+    }
+    for (size_t k = heading; k + 1 < parts.size(); ++k) {
+        const std::vector<std::string> cells = split(parts[k], lineSeparatorText);
+        if (cells.size() != 4) return std::nullopt;
+        ParkedLine line;
+        std::string* values[] = {&line.name, &line.price, &line.discount, &line.rate};
+        for (size_t c = 0; c < cells.size(); ++c) {
+            std::optional<std::string> text = unescaped(cells[c]);
+            if (!text) return std::nullopt;
+            *values[c] = std::move(*text);
+        }
+        p.lines.push_back(std::move(line));
+    }
+    return p;
+}
+
+void ParkedSlot::add(const Parking& parking) {
+    lines.insert(lines.end(), parking.lines.begin(), parking.lines.end());
+    discount = parking.discount;
+    tax = moneyText(amount(tax) + amount(parking.tax));
+    total = moneyText(amount(total) + amount(parking.due));
+    orderNumber = parking.orderNumber;
+}
 
 void ParkedSlot::empty() {
     std::string keep = std::move(name);
@@ -13,6 +129,7 @@ void ParkedSlot::empty() {
 
 ParkedSlot& ParkedOrders::slot(int n) {
     if (n < 0 || n > lastOpenOrderFile) throw std::logic_error("no parking slot " + std::to_string(n));
+    readOnce();
     return slots_[size_t(n)];
 }
 
@@ -21,11 +138,44 @@ const ParkedSlot& ParkedOrders::slot(int n) const {
 }
 
 bool ParkedOrders::anyHeld() const {
+    const_cast<ParkedOrders*>(this)->readOnce();
     return std::any_of(slots_.begin(), slots_.end(), [](const ParkedSlot& s) { return s.holdsLines(); });
 }
 
-void ParkedOrders::discardAll() {
+void ParkedOrders::forget() {
     slots_.fill(ParkedSlot{});
+    read_ = false;
+}
+
+// Each whole record of a slot's file that carries its parking adds it, in
+// the order written; the first gives the slot its ticket number (field 6).
+// Records without one (written before parkings carried them) and a last
+// line still without its line end add nothing. A file that cannot be read
+// leaves its slot empty.
+void ParkedOrders::readOnce() {
+    if (read_) return;
+    read_ = true;
+    for (int n = firstParkingSlot; n <= lastParkingSlot; ++n) {
+        std::string text;
+        try {
+            if (!fileExists(openOrderFile(n))) continue;
+            text = readAll(openOrderFile(n));
+        } catch (const RuntimeError&) {
+            continue;
+        }
+        ParkedSlot& slot = slots_[size_t(n)];
+        std::vector<std::string> lines = splitLines(text);
+        if (!lines.empty()) lines.pop_back(); // after the last CR LF
+        for (const std::string& line : lines) {
+            const std::vector<std::string> fields = split(line, ",");
+            if (fields.size() <= parkingFieldIndex) continue;
+            const std::optional<Parking> parking = readParkingField(fields[parkingFieldIndex]);
+            if (!parking) continue;
+            if (!slot.holdsLines()) slot.ticketNumber = fields[6];
+            slot.add(*parking);
+            if (!parking->name.empty()) slot.name = parking->name;
+        }
+    }
 }
 
 ParkedOrders& parkedOrders() {

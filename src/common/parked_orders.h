@@ -2,12 +2,16 @@
 // The orders parked on the slots of the open-orders screen. They live here,
 // not in that screen's controls, so that a settings save or a reload of the
 // order screens (which takes the open-orders screen with them) loses none:
-// the screen shows them again when it loads. Only the program's Exit
-// discards them.
+// the screen shows them again when it loads. Each parking's record in the
+// slot's file carries what it put on the slot, so at its first use after the
+// program starts the model is rebuilt from those files: a crash, a power cut
+// or Exit loses no parked order.
 #include "common/open_order_files.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pos {
@@ -20,6 +24,26 @@ struct ParkedLine {
     std::string rate;     // the tax rate, plain number text
     bool operator==(const ParkedLine&) const = default;
 };
+
+// What one parking puts on a slot.
+struct Parking {
+    std::vector<ParkedLine> lines;
+    std::string due = "0";         // the order's amount due: the slot's total grows by it
+    std::string tax = "0";         // the order's tax
+    std::string discount = "0.00"; // the order screen's discount total
+    std::string orderNumber;       // the time stamp of this parking
+    std::string name;              // the slot's name, empty for its caption
+    bool operator==(const Parking&) const = default;
+};
+
+// The parking as one field of its record in the slot's file (no ",", no
+// line break), and back. A field cut short, or any other text, reads as
+// nothing.
+std::string parkingField(const Parking& parking);
+std::optional<Parking> readParkingField(std::string_view field);
+
+// The field of the slot-file records that carries the parking.
+inline constexpr size_t parkingFieldIndex = 7;
 
 struct ParkedSlot {
     std::vector<ParkedLine> lines;
@@ -35,6 +59,9 @@ struct ParkedSlot {
     std::string name;
 
     bool holdsLines() const { return !lines.empty(); }
+    // Adds a parking's lines and totals; the discount total and the order
+    // number become the parking's.
+    void add(const Parking& parking);
     // Empty again; a given name stays.
     void empty();
 };
@@ -46,11 +73,15 @@ class ParkedOrders {
     ParkedSlot& slot(int n);
     const ParkedSlot& slot(int n) const;
     bool anyHeld() const;
-    // Every slot empty and unnamed.
-    void discardAll();
+    // Every slot empty and unnamed, read again from the slots' files at the
+    // next use: as at a start of the program.
+    void forget();
 
   private:
+    void readOnce();
+
     std::array<ParkedSlot, lastOpenOrderFile + 1> slots_;
+    bool read_ = false;
 };
 
 ParkedOrders& parkedOrders();

@@ -51,7 +51,7 @@ SharedState& shared() {
 
 void resetSharedState() {
     shared() = SharedState{};
-    parkedOrders().discardAll();
+    parkedOrders().forget();
 }
 
 std::optional<Value> SharedState::lookup(std::string_view name) const {

@@ -22,6 +22,10 @@ struct SharedState {
     // The ticket number of the order last taken to the open orders; sale
     // records carry it. Empty until then, and never cleared.
     std::string ticketnumber;
+    // While an order is parked on an empty slot: what the parking puts on
+    // the slot, for the sale record written to the slot's file to carry
+    // (pos::parkingField); empty otherwise.
+    std::string parkingfield;
     std::vector<std::string> settingvalues;
     std::vector<std::string> taxvalues;
 
@@ -62,7 +66,8 @@ struct SharedState {
 };
 
 SharedState& shared();
-// Also discards the parked orders.
+// Also forgets the parked orders, which are read again from their files at
+// their next use.
 void resetSharedState();
 
 } // namespace pos

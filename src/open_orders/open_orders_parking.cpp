@@ -19,8 +19,8 @@ using ui::step;
 
 namespace {
 
-// The fields after the ticket number that every sale record carries empty.
-const std::string reservedFields(20, ',');
+// The fields after the parking that every record carries empty.
+const std::string reservedFields(19, ',');
 
 // The journal target and the parking flag go back to the day journal and 0
 // however the parking ends.
@@ -33,6 +33,7 @@ class ParkingGuard {
         pos::SharedState& g = pos::shared();
         g.todayfilepath = pos::JournalTarget::journal();
         g.addedtotable = 0;
+        g.parkingfield.clear();
     }
 };
 
@@ -45,13 +46,13 @@ std::string stamp() {
 }
 
 // The record of lines added to an order already parked: dated "0/0/0000",
-// the lines, "Cash:0" and no money.
-std::string openOrderRecord(const std::vector<pos::ParkedLine>& lines, const std::string& orderNumber,
-                            const std::string& ticket) {
+// the lines, "Cash:0", no money, and the parking.
+std::string openOrderRecord(const pos::Parking& parking, const std::string& ticket) {
     std::string items;
-    for (const pos::ParkedLine& line : lines)
+    for (const pos::ParkedLine& line : parking.lines)
         items += order::itemPart(line.name, line.price);
-    return "0/0/0000," + orderNumber + "," + items + "Cash:0,0,0,0.00," + ticket + reservedFields;
+    return "0/0/0000," + parking.orderNumber + "," + items + "Cash:0,0,0,0.00," + ticket + "," +
+           pos::parkingField(parking) + reservedFields;
 }
 
 // The order type a recalled order takes from the mode it was recalled in.
@@ -80,35 +81,32 @@ void OpenOrdersScreen::Command5_Click() {
     if (!parked) ui::MsgBox(notParkedMessage);
 }
 
-void OpenOrdersScreen::addToSlot(OrderScreen& screen, int s) {
-    pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
-    const double slotTotal = number(slot.total);
-    const double due = number(screen.ctl("lbltotamountleft").Caption());
-    for (pos::ParkedLine& line : screen.parkableLines())
-        slot.lines.push_back(std::move(line));
-    slot.discount = screen.ctl("txtdicountholder").Text();
-    double tax = 0;
+// What parking the order on the screen puts on slot s now.
+pos::Parking OpenOrdersScreen::parkingOf(OrderScreen& screen, int s) {
+    pos::Parking parking;
+    parking.lines = screen.parkableLines();
+    parking.due = screen.ctl("lbltotamountleft").Caption();
+    parking.discount = screen.ctl("txtdicountholder").Text();
     if (auto held = screen.variable("taxholder"); held && std::holds_alternative<double>(*held))
-        tax = std::get<double>(*held);
-    slot.tax = pos::moneyText(number(slot.tax) + tax);
-    slot.total = pos::moneyText(slotTotal + due);
-    showSlot(s);
+        parking.tax = pos::plainNumber(std::get<double>(*held));
+    parking.orderNumber = stamp();
+    parking.name = pos::parkedOrders().slot(s).name;
+    return parking;
 }
 
 // More lines for an order already parked: their record goes to the slot's
 // file first; only once it is written do they join the slot.
 bool OpenOrdersScreen::parkOnFilledSlot(OrderScreen& screen, int s) {
     pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
-    const std::string orderNumber = stamp();
+    const pos::Parking parking = parkingOf(screen, s);
     pos::shared().ticketnumber = slot.ticketNumber;
     try {
-        pos::appendLine(pos::openOrderFile(s),
-                        openOrderRecord(screen.parkableLines(), orderNumber, slot.ticketNumber));
+        pos::appendLine(pos::openOrderFile(s), openOrderRecord(parking, slot.ticketNumber));
     } catch (const pos::RuntimeError&) {
         return false;
     }
-    slot.orderNumber = orderNumber;
-    addToSlot(screen, s);
+    slot.add(parking);
+    showSlot(s);
     Command1_Click(s);
     ctl("Command5").setEnabled(false);
     press(screen, "Command3");
@@ -125,10 +123,11 @@ bool OpenOrdersScreen::parkOnEmptySlot(OrderScreen& screen, int s) {
     const pos::ParkedSlot before = slot;
     const std::string ticketBefore = g.ticketnumber;
 
-    slot.orderNumber = stamp();
+    const pos::Parking parking = parkingOf(screen, s);
     g.ticketnumber = screen.ctl("lblticketnumber2").Caption();
     slot.ticketNumber = g.ticketnumber;
-    addToSlot(screen, s);
+    slot.add(parking);
+    showSlot(s);
     Command1_Click(s);
     ctl("Command5").setEnabled(false);
 
@@ -138,6 +137,9 @@ bool OpenOrdersScreen::parkOnEmptySlot(OrderScreen& screen, int s) {
         for (const char* box : {"txtamounttend", "Text4", "Text1"})
             step([&] { screen.ctl(box).setText(""); });
         g.todayfilepath = pos::JournalTarget::slot(s);
+        // The sale record carries the parking, so the slot can be rebuilt
+        // from its file.
+        g.parkingfield = pos::parkingField(parking);
         step([&] { screen.ctl("lblordertype").setCaption("openorder"); });
         g.addedtotable = -1;
         press(screen, "cmdcash");

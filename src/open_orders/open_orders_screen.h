@@ -4,9 +4,10 @@
 // call-in or online slot, adds to it later, prints a provisional check and
 // brings it back for payment.
 //
-// The parked orders themselves live in pos::parkedOrders(); the slot
-// controls show them and are filled again whenever the screen loads, so the
-// orders outlive the screen (it goes with the order screen that owns it).
+// The parked orders themselves live in pos::parkedOrders(), rebuilt from the
+// slots' files when the program starts; the slot controls show them and are
+// filled again whenever the screen loads, so the orders outlive the screen
+// (it goes with the order screen that owns it) and the program.
 #include "common/parked_orders.h"
 #include "ui/form.h"
 
@@ -52,8 +53,8 @@ class OpenOrdersScreen : public ui::Form {
     // false when the order was not parked (the slot is then as it was).
     bool parkOnEmptySlot(OrderScreen& screen, int slot);
     bool parkOnFilledSlot(OrderScreen& screen, int slot);
-    // Copies the order screen's lines and totals into the slot.
-    void addToSlot(OrderScreen& screen, int slot);
+    // The order screen's lines and totals as a parking on the slot.
+    pos::Parking parkingOf(OrderScreen& screen, int slot);
     bool recall(OrderScreen& screen, int slot);
     void openKeyboard(int slot);
 

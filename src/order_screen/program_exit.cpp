@@ -1,8 +1,6 @@
 #include "order_screen/program_exit.h"
 
-#include "common/parked_orders.h"
 #include "ui/form_names.h"
-#include "ui/msgbox.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
 
@@ -31,13 +29,6 @@ void unloadAllForms() {
 }
 
 void exitProgram() {
-    // Parked orders live only while the program runs: the cashier confirms
-    // losing them.
-    pos::ParkedOrders& parked = pos::parkedOrders();
-    if (parked.anyHeld() &&
-        ui::MsgBox(parkedOrdersQuestion, int(ui::vbYesNo) | int(ui::vbQuestion), "Exit") != ui::vbYes)
-        return;
-    parked.discardAll();
     // The settings editor goes before the order screens: its closing
     // enables them, which would load a closed one again.
     closeForms({forms::Dialog1, forms::Dialog2, forms::Dialognew1, forms::Dialognew2, forms::Form2,

@@ -14,13 +14,10 @@ void closeForms(std::initializer_list<const char*> names, int mode);
 // closed in its turn.
 void unloadAllForms();
 
-inline constexpr const char* parkedOrdersQuestion =
-    "Orders are still parked on tables or call-in and online slots. Exit and lose them?";
-
-// The main screen's "Exit": while any order is parked it first asks
-// parkedOrdersQuestion and stays unless the answer is Yes; then a fixed list
-// of screens, then every remaining form. The program ends when no form is left, and also when the sweep
-// stopped on a form that refused but no window is left on view.
+// The main screen's "Exit": a fixed list of screens, then every remaining
+// form. The program ends when no form is left, and also when the sweep
+// stopped on a form that refused but no window is left on view. Parked
+// orders stay in their slots' files and come back at the next start.
 void exitProgram();
 
 } // namespace screen

@@ -180,9 +180,11 @@ Tender TenderStep::complete(const std::string& type, double tendered, double due
     const double change = cents(tendered - due);
 
     // The record first: the sale is shown paid only once it is on the disk.
-    SaleClose close{type, due, total, taxholder_, change, pos::shared().ticketnumber};
+    const pos::SharedState& g = pos::shared();
+    const bool toSlot = !rules_.ownJournal && !g.todayfilepath.isJournal();
+    SaleClose close{type, due, total, taxholder_, change, g.ticketnumber, toSlot ? g.parkingfield : ""};
     const std::string fields = stuff_ + saleRecordTail(close, rules_.record);
-    const std::string journal = rules_.ownJournal ? journalPath : pos::shared().todayfilepath.path();
+    const std::string journal = rules_.ownJournal ? journalPath : g.todayfilepath.path();
     // The order number the screen holds goes on in a journal that exists; a
     // journal this sale starts takes a fresh one.
     std::string number = pos::orderNumber(now);

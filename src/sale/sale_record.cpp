@@ -19,9 +19,10 @@ std::string saleRecordTail(const SaleClose& close, RecordLength length) {
     tail += "," + pos::moneyText(close.total);
     tail += "," + pos::plainNumber(close.tax);
     tail += "," + pos::moneyText(close.change);
-    if (length == RecordLength::Full) {
+    if (length == RecordLength::Full || !close.parking.empty()) {
         tail += "," + close.ticketnumber;
-        tail += std::string(reservedFields, ',');
+        tail += "," + close.parking;
+        tail += std::string(reservedFields - 1, ',');
     }
     return tail;
 }

@@ -40,10 +40,13 @@ struct SaleClose {
     double tax = 0;
     double change = 0;
     std::string ticketnumber;
+    // Field 7 of a sale parked on a slot: what the parking put on the slot.
+    std::string parking;
 };
 
 // The final tender part and the fields after it: appended to the sale text
-// it completes fields 2 to 26 (2 to 5 for RecordLength::SixFields).
+// it completes fields 2 to 26 (2 to 5 for RecordLength::SixFields, unless it
+// carries a parking).
 std::string saleRecordTail(const SaleClose& close, RecordLength length);
 
 // The journal line (without its line break): the date, the order number and

@@ -376,10 +376,10 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
             const std::string key = keyOf(c.file);
             if (c.kind == 'A') {
                 reported[key].insert(c.text);
-                // Parked orders live on the screens, which a restart starts
-                // empty: the tables parked before it are no longer the
-                // program's to keep (their records stay in the table's file
-                // until a close or the table's next recall empties it).
+                // The records of tables parked before a restart stay in the
+                // table's file until its recall or a close empties it; the
+                // close after the last restart is not among the actions
+                // logged, so only the last run's must be there.
                 if (!isSlotFile(c.file) || d.run == lastRun) required[key].insert(c.text);
             }
             if (c.kind == 'W') {

@@ -125,7 +125,7 @@ TEST(SaleLine, ReadsTheSplitPaymentTheOrderScreenWrites) {
     const std::string fields =
         order::itemPart("Chicken Wrap", "8.99") + order::itemPart("Soda", "1.5") + lines +
         order::partialTenderPart("Cash", 5) + lines +
-        order::saleRecordTail({"Credit", 6.33, 11.33, 0.84, 0, ""}, order::RecordLength::Full);
+        order::saleRecordTail({"Credit", 6.33, 11.33, 0.84, 0, "", ""}, order::RecordLength::Full);
     const std::string line = order::saleRecordLine("11/14/2015", "11142015140509", fields);
     expectRecord(
         line, {{"Chicken Wrap=8.99", "Soda=1.5", "--------------------=0", "!default=0",

@@ -24,7 +24,7 @@ std::string stamp() {
 TEST(SaleRecord, SplitPaymentIsWrittenAsTheJournalKeepsIt) {
     const std::string sale =
         items + paymentLines + order::partialTenderPart("Cash", 5) + paymentLines +
-        order::saleRecordTail({"Credit", 6.33, 11.33, 0.84, 0, ""}, order::RecordLength::Full);
+        order::saleRecordTail({"Credit", 6.33, 11.33, 0.84, 0, "", ""}, order::RecordLength::Full);
     EXPECT_EQ(order::saleRecordLine("11/14/2015", stamp(), sale),
               "11/14/2015,11142015140509,Chicken Wrap:8.99#Soda:1.5#--------------------:0#!default:0#"
               "--------------------:0#Cash:5~--------------------:0#!default:0#--------------------:0#"
@@ -35,7 +35,7 @@ TEST(SaleRecord, SplitPaymentIsWrittenAsTheJournalKeepsIt) {
 TEST(SaleRecord, CompactScreenEndsWithTheChange) {
     const std::string sale =
         items + paymentLines + order::partialTenderPart("Cash", 5) + paymentLines +
-        order::saleRecordTail({"Credit", 6.33, 11.33, 0.84, 0, "7"}, order::RecordLength::SixFields);
+        order::saleRecordTail({"Credit", 6.33, 11.33, 0.84, 0, "7", ""}, order::RecordLength::SixFields);
     const std::string line = order::saleRecordLine("11/14/2015", stamp(), sale);
     EXPECT_EQ(line, "11/14/2015,11142015140509,Chicken Wrap:8.99#Soda:1.5#--------------------:0#!default:0#"
                     "--------------------:0#Cash:5~--------------------:0#!default:0#--------------------:0#"
@@ -46,7 +46,7 @@ TEST(SaleRecord, CompactScreenEndsWithTheChange) {
 TEST(SaleRecord, CashWithChangeCarriesTheAmountDueAndTheTicketNumber) {
     const std::string sale =
         items + paymentLines +
-        order::saleRecordTail({"Cash", 11.33, 11.33, 0.84, 8.67, "12"}, order::RecordLength::Full);
+        order::saleRecordTail({"Cash", 11.33, 11.33, 0.84, 8.67, "12", ""}, order::RecordLength::Full);
     EXPECT_EQ(order::saleRecordLine("11/14/2015", stamp(), sale),
               "11/14/2015,11142015140509,Chicken Wrap:8.99#Soda:1.5#--------------------:0#!default:0#"
               "--------------------:0#Cash:11.33,11.33,0.84,8.67,12,,,,,,,,,,,,,,,,,,,,");
@@ -61,9 +61,9 @@ TEST(SaleRecord, TenderPartsAndTaxUseTheirOwnNumberForms) {
         {order::partialTenderPart("Credit", 7.5), "Credit:7.5~"},
         {order::partialTenderPart("Cash", 0), "Cash:0~"},
         {order::finalTenderPart("Credit", 6.3), "Credit:6.30"},
-        {order::saleRecordTail({"Cash", 10, 10.7, 0.7, 0, ""}, order::RecordLength::SixFields),
+        {order::saleRecordTail({"Cash", 10, 10.7, 0.7, 0, "", ""}, order::RecordLength::SixFields),
          "Cash:10.00,10.70,0.7,0.00"},
-        {order::saleRecordTail({"Cash", 5, 5, 0, 15, ""}, order::RecordLength::SixFields),
+        {order::saleRecordTail({"Cash", 5, 5, 0, 15, "", ""}, order::RecordLength::SixFields),
          "Cash:5.00,5.00,0,15.00"},
     };
     for (const Case& c : cases)

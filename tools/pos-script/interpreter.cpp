@@ -71,6 +71,7 @@ Interpreter::Interpreter(fakes::Headless& env, std::ostream& out, std::ostream& 
         {"show", {&Interpreter::cmdShow, 1, 1, "show FORM"}},
         {"load", {&Interpreter::cmdLoad, 1, 1, "load FORM"}},
         {"unload", {&Interpreter::cmdUnload, 1, 1, "unload FORM"}},
+        {"restart", {&Interpreter::cmdRestart, 0, 0, "restart"}},
         {"click", {&Interpreter::cmdClick, 1, 1, "click FORM.CONTROL"}},
         {"dblclick", {&Interpreter::cmdDblClick, 1, 1, "dblclick FORM.CONTROL"}},
         {"press", {&Interpreter::cmdPress, 1, 1, "press FORM.CONTROL"}},
@@ -404,6 +405,15 @@ void Interpreter::cmdPrint(const Args& a) {
 
 void Interpreter::cmdLoaded(const Args& a) {
     out_ << a[0] << " loaded = " << (form(a[0]).loaded() ? "True" : "False") << "\n";
+}
+
+// The program started again on the same folder, as after a power cut: the
+// forms and timers go without running any of their closing code, and the
+// shared state starts new. The files, the clock, the printers and the fake
+// failures of files stay, as the machine's own.
+void Interpreter::cmdRestart(const Args&) {
+    ui::Runtime::reset();
+    pos::resetSharedState();
 }
 
 void Interpreter::cmdForms(const Args&) {

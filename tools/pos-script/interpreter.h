@@ -93,6 +93,7 @@ class Interpreter {
     void cmdPrint(const Args&);
     void cmdLoaded(const Args&);
     void cmdForms(const Args&);
+    void cmdRestart(const Args&);
     void cmdFocus(const Args&);
     void cmdCat(const Args&);
     void cmdLs(const Args&);

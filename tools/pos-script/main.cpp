@@ -15,6 +15,9 @@
 //   fail PATH / unfail PATH  make the program's writes to a file fail, or not
 //   answer N                 answer of the next message box (OK when none)
 //   show|load|unload FORM    as the program would (load is hidden)
+//   restart                  the program starts again on the same folder, as
+//                            after a power cut: no form, the state new, the
+//                            files, clock and printers as they are
 //   click|dblclick CONTROL   a user's click; nothing on an unloaded form
 //   press CONTROL            a button pressed by code (Value = 1)
 //   key CONTROL N            one key, character code N
