@@ -201,7 +201,7 @@ OrderScreen::Discount OrderScreenForm::addDiscountLine(const std::string& amount
     const std::optional<std::string> due = lines.dueWithLine(price, currenttax);
     if (!due) return Discount::NotAnAmount;
     if (pos::toNumber(*due) < 0) return Discount::BelowZero;
-    return lines.addLine(price, reason, currenttax) ? Discount::Added : Discount::NotAnAmount;
+    return lines.addDiscountLine(price, reason, currenttax) ? Discount::Added : Discount::NotAnAmount;
 }
 
 void OrderScreenForm::lbltotholder_Change() {

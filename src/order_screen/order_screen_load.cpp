@@ -200,10 +200,10 @@ void fillMenus(OrderScreenForm& s, const std::vector<std::string>& fields, const
     }
     for (int n = 1; n <= 40; ++n) {
         step([&] { s.sideorder[n] = field(fields, F::sideOrders.memberName(n)); });
-        step([&] {
-            s.sideorderprice[n] = numberField(fields, F::sideOrders.memberPrice(n));
-            s.sideorderpricetext[n] = field(fields, F::sideOrders.memberPrice(n));
-        });
+        // The text always, so that a price that is no number is seen as
+        // such after a reload too, not as the number read before.
+        step([&] { s.sideorderpricetext[n] = field(fields, F::sideOrders.memberPrice(n)); });
+        step([&] { s.sideorderprice[n] = numberField(fields, F::sideOrders.memberPrice(n)); });
     }
     for (int k = 1; k <= 27; ++k) {
         step([&] { s.ctl(sideOrderButtons[k - 1]).setCaption(s.sideorder[k]); });

@@ -27,6 +27,9 @@ std::string menuPriceText(std::string_view stored) {
 }
 
 std::string sideOrderPriceText(std::string_view stored, double price) {
+    // The number is the screen's reading, which a stored price that is no
+    // number leaves at 0 or at an earlier price: only an empty one is free.
+    if (!stored.empty() && !pos::isNumber(stored)) return "";
     if (order::writtenWithPoint(stored)) return asWritten(stored);
     return digitsText(price);
 }

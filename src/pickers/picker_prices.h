@@ -15,7 +15,9 @@ namespace pickers {
 std::string menuPriceText(std::string_view stored);
 
 // A side order's price: `stored` as the settings record writes it, `price`
-// the number the order screen read from it (0 while the field is empty).
+// the number the order screen read from it (0 while the field is empty). A
+// stored price that is no number gives "" as for the other menus; an empty
+// one is a free item.
 std::string sideOrderPriceText(std::string_view stored, double price);
 
 } // namespace pickers

@@ -142,6 +142,15 @@ std::optional<std::string> OrderLines::dueWithLine(double price, double rate) {
 }
 
 bool OrderLines::addLine(double price, const std::string& name, double rate, LineKind kind) {
+    return addShownLine(price, name, name.substr(0, nameColumns), rate, kind);
+}
+
+bool OrderLines::addDiscountLine(double price, const std::string& reason, double rate) {
+    return addShownLine(price, reason, reason, rate, LineKind::Item);
+}
+
+bool OrderLines::addShownLine(double price, const std::string& name, const std::string& shown, double rate,
+                              LineKind kind) {
     ui::Control& due = c("lbltotamountleft");
     if (!due.Caption().empty() && !pos::isNumber(due.Caption())) return false;
 
@@ -154,9 +163,8 @@ bool OrderLines::addLine(double price, const std::string& name, double rate, Lin
 
     if (f.discounted) c("txtdicountholder").setText(f.holderText);
     placeRow({name, f.lineText, pos::plainNumber(rate), pos::moneyText(f.off), kind});
-    const std::string cut = name.substr(0, nameColumns);
-    stuff_ += itemPart(cut, pos::plainNumber(f.linePrice), kind == LineKind::Cashier);
-    appendReceipt(receiptLine(cut, price == 0 ? "" : f.lineText));
+    stuff_ += itemPart(shown, pos::plainNumber(f.linePrice), kind == LineKind::Cashier);
+    appendReceipt(receiptLine(shown, price == 0 ? "" : f.lineText));
     taxholder_ = f.tax;
     due.setCaption(f.dueText);
     c("lbltotholder").setCaption(due.Caption());

@@ -50,6 +50,10 @@ class OrderLines {
     // characters, the list the whole name. Returns false, changing nothing,
     // when the amount due is no number.
     bool addLine(double price, const std::string& name, double rate, LineKind kind = LineKind::Item);
+    // A discount line: as addLine, but the reason goes whole into the
+    // receipt and the sale record (it is the only account of why money came
+    // off); a long one is parted from its amount by one blank.
+    bool addDiscountLine(double price, const std::string& reason, double rate);
     // The amount due that addLine(price, ..., rate) would leave, as the
     // label would read it, or nothing when it could not add the line.
     std::optional<std::string> dueWithLine(double price, double rate);
@@ -108,6 +112,9 @@ class OrderLines {
         std::string holderText, lineText, dueText;
     };
     LineFigures lineFigures(double price, double rate);
+    // addLine with the name the receipt and the sale record show.
+    bool addShownLine(double price, const std::string& name, const std::string& shown, double rate,
+                      LineKind kind);
     // Appends the row, or inserts it after the row selected in List1; after
     // an insert no row is selected.
     void placeRow(const Row& row);

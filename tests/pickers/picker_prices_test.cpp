@@ -26,8 +26,16 @@ TEST(PickerPrices, SideOrdersUseTheScreensNumberUnlessWrittenWithAPoint) {
         const char* shown;
     };
     const Case cases[] = {
-        {"1200", 1200, "12.00"},  {"", 0, "0"},   {"2", 2, "2"},   {"10", 10, "0.10"}, {"2.00", 2, "2.00"},
-        {"1.234", 1.234, "1.23"}, {"-5", -5, ""}, {"abc", 0, "0"},
+        {"1200", 1200, "12.00"},
+        {"", 0, "0"},
+        {"2", 2, "2"},
+        {"10", 10, "0.10"},
+        {"2.00", 2, "2.00"},
+        {"1.234", 1.234, "1.23"},
+        {"-5", -5, ""},
+        {"abc", 0, ""},
+        // The number an earlier load read, before the price was changed.
+        {"9,99", 999, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pickers::sideOrderPriceText(c.stored, c.number), c.shown) << c.stored;
