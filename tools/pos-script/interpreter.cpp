@@ -93,7 +93,6 @@ Interpreter::Interpreter(fakes::Headless& env, std::ostream& out, std::ostream& 
         {"snapshot", {&Interpreter::cmdSnapshot, 2, 2, "snapshot FORM FILE.png"}},
         {"printers", {&Interpreter::cmdPrinters, 0, any, "printers \"NAME\" ..."}},
     };
-    addRestart();
     // A modal form holds up the step that showed it; meanwhile the script
     // goes on, as a user would, until the form is hidden or unloaded.
     env_.modal.run = [this](ui::Form& f) {
@@ -495,20 +494,6 @@ void Interpreter::cmdPrinters(const Args& a) {
     for (size_t i = 0; i < a.count(); ++i)
         names.push_back(a[i]);
     env_.printer.setInstalled(std::move(names));
-}
-
-// The program ended at once, as by a power cut or a kill (no form unloads,
-// nothing more is written), and started again on the same program folder:
-// no form is loaded, the shared state is new, and the files, the clock, the
-// screen, the printers and the failing files stay as they were. As at the
-// start of a script, nothing is shown until the script shows it.
-void Interpreter::addRestart() {
-    commands_.emplace("restart", CommandInfo{&Interpreter::cmdRestart, 0, 0, "restart"});
-}
-
-void Interpreter::cmdRestart(const Args&) {
-    ui::Runtime::reset();
-    pos::resetSharedState();
 }
 
 } // namespace script

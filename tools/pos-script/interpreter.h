@@ -102,8 +102,6 @@ class Interpreter {
     void cmdMessages(const Args&);
     void cmdSnapshot(const Args&);
     void cmdPrinters(const Args&);
-    void addRestart();
-    void cmdRestart(const Args&);
 
     fakes::Headless& env_;
     std::ostream& out_;
