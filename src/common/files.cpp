@@ -382,6 +382,31 @@ void writeWhole(const FileRef& file, std::string_view text, fs::perms mode) {
     syncFolder(folder);
 }
 
+bool createFile(const FileRef& file, std::string_view text) {
+    const fs::path& path = file.path();
+    checkWritable(path);
+    checkStaysInProgramFolder(path);
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        if (errno == EEXIST) return false;
+        writeError(path, errno);
+    }
+    int err = writeAllBytes(fd.get(), text);
+    if (!err) err = afterOperation(FileOperation::Write, path);
+    if (!err && ::fsync(fd.get()) != 0) err = errno;
+    if (!err) err = afterOperation(FileOperation::Flush, path);
+    if (int closeErr = fd.close(); !err) err = closeErr;
+    if (err) {
+        if (::unlink(path.c_str()) == 0) afterOperation(FileOperation::Remove, path);
+        fileError(err);
+    }
+    return true;
+}
+
+void flushFolder(const FileRef& folder) {
+    syncFolder(folder.path());
+}
+
 void removeFile(const FileRef& file) {
     if (::unlink(file.path().c_str()) != 0) fileError(errno == EISDIR ? EIO : errno);
     done(FileOperation::Remove, file.path());

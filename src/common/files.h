@@ -90,6 +90,16 @@ void writeWhole(const FileRef& file, std::string_view text,
                                               std::filesystem::perms::group_read |
                                               std::filesystem::perms::others_read);
 
+// Creates the file holding text when it is missing, flushed to the disk,
+// and tells whether it did; a file that is there is left as it is. No
+// temporary file is needed, as there is no old text to keep whole. The new
+// entry of the folder is made durable by flushFolder, so that files created
+// together flush their folder once. Throws RuntimeError when the write
+// fails, and then leaves no file behind.
+bool createFile(const FileRef& file, std::string_view text);
+// Makes the folder's new and renamed entries durable.
+void flushFolder(const FileRef& folder);
+
 // What a reader checks before reading a file again: whether it is there,
 // its size and its time of last change. Never throws: a file that cannot be
 // looked at counts as missing.

@@ -296,11 +296,17 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders, const 
     if (emptyOpenOrders) {
         std::vector<std::string> notEmptied;
         std::string error;
+        bool created = false;
         for (int slot = firstEmptiedSlot; slot <= lastEmptiedSlot; ++slot) {
             const std::string path = openOrderFilePath(slot);
             try {
-                // One already empty stays as it is: fewer writes under a
-                // kitchen display that reads it.
+                // One already empty stays as it is, and a missing one is
+                // created in place: no needless writes, under a kitchen
+                // display that reads them.
+                if (!pos::fileExists(path) && pos::createFile(path, crlf)) {
+                    created = true;
+                    continue;
+                }
                 if (pos::readAllOrEmpty(path) == crlf) continue;
                 pos::writeWhole(path, crlf);
             } catch (const pos::RuntimeError& e) {
@@ -310,6 +316,7 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders, const 
                 notEmptied.push_back(path);
             }
         }
+        if (created) pos::flushFolder("data");
         if (!notEmptied.empty()) alerts.push_back(openOrdersAlert(notEmptied, error));
     }
 

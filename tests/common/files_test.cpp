@@ -297,3 +297,26 @@ TEST_F(FilesTest, CrashAfterTheNthFileOperationEndsTheProcessThere) {
     EXPECT_EQ(pos::readAll("a.txt"), "x\r\n");
     EXPECT_FALSE(pos::fileExists("b.txt"));
 }
+
+// A file created in place: only when missing, and none left behind by a
+// write that fails.
+TEST_F(FilesTest, CreateFileOnlyWhenMissing) {
+    pos::createFolder("data");
+    EXPECT_TRUE(pos::createFile("data/a.txt", "\r\n"));
+    EXPECT_EQ(pos::readAll("data/a.txt"), "\r\n");
+    pos::writeWhole("data/b.txt", "kept\r\n");
+    EXPECT_FALSE(pos::createFile("data/b.txt", "\r\n"));
+    EXPECT_EQ(pos::readAll("data/b.txt"), "kept\r\n");
+
+    pos::failWrites("data/c.txt", true);
+    EXPECT_EQ(message([] { pos::createFile("data/c.txt", "\r\n"); }), "Disk full");
+    pos::failWrites("data/c.txt", false);
+    long failAt = 2; // the flush
+    pos::setFileOperationHook([&](long count, pos::FileOperation, const fs::path&) {
+        if (count == failAt) throw pos::RuntimeError("Device I/O error");
+    });
+    EXPECT_NE(message([] { pos::createFile("data/c.txt", "\r\n"); }), "no error");
+    pos::setFileOperationHook({});
+    EXPECT_FALSE(pos::fileExists("data/c.txt"));
+    EXPECT_EQ(message([] { pos::createFile("missing/c.txt", "\r\n"); }), "Path not found");
+}

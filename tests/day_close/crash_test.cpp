@@ -170,11 +170,11 @@ TEST(DayCloseCrash, StoppedAtEveryFileOperationThenSelling) {
 }
 
 // The very first close, which creates the day file, the date list and every
-// parked orders' file.
+// parked orders' file (a write and a flush each).
 TEST(DayCloseCrash, FirstCloseStoppedAtEveryFileOperation) {
     const long stops = stopAtEveryFileOperation({true, false});
     report(stops);
-    EXPECT_GT(stops, 500);
+    EXPECT_GT(stops, 2 * day_close::lastEmptiedSlot);
 }
 
 namespace {

@@ -211,6 +211,39 @@ TEST_F(DayCloseTest, RecordsAlreadyArchivedAreNotArchivedAgain) {
     EXPECT_EQ(file(day_close::datesFile), "11-14-2015\r\n11-15-2015\r\n");
 }
 
+// The open-order files end with one empty line each, at no needless write:
+// a missing one is created in place (no temporary file, the folder flushed
+// once), one that holds its empty line is not touched.
+TEST_F(DayCloseTest, OpenOrderFilesAreWrittenOnlyWhenNeeded) {
+    struct Counts {
+        int renames = 0, folderFlushes = 0, slotOperations = 0;
+    };
+    auto close = [&](const std::string& date) {
+        journal(date + ",1,Tea:1#Cash:1,1,0,0.00\r\n");
+        Counts n;
+        pos::setFileOperationHook([&](long, pos::FileOperation op, const fs::path& file) {
+            if (op == pos::FileOperation::Rename) ++n.renames;
+            if (op == pos::FileOperation::Flush && fs::is_directory(file)) ++n.folderFlushes;
+            if (file.filename().string().starts_with("opentablefile")) ++n.slotOperations;
+        });
+        EXPECT_EQ(day_close::closeDay(date, true).status, CloseResult::Closed);
+        pos::setFileOperationHook({});
+        return n;
+    };
+
+    pos::writeWhole("data/opentablefile5.txt", "parked\r\n");
+    const Counts first = close("11/14/2015");
+    EXPECT_EQ(first.renames, 2); // the journal and slot 5
+    EXPECT_EQ(first.slotOperations, 136 * 2 + 1);
+    EXPECT_EQ(first.folderFlushes, 5); // day file, dates, slots created, slot 5, journal
+    for (int slot = 1; slot <= 137; ++slot)
+        EXPECT_EQ(file(day_close::openOrderFilePath(slot)), "\r\n") << slot;
+
+    const Counts second = close("11/15/2015");
+    EXPECT_EQ(second.renames, 1);
+    EXPECT_EQ(second.slotOperations, 0);
+}
+
 // A close stopped between writing the day files and emptying the journal is
 // completed at start; a journal holding anything not yet archived is left to
 // the next close.

@@ -37,8 +37,6 @@
 //   snapshot FORM FILE.png   the form as the screen shows it; a relative
 //                            file name is taken from where pos-script started
 //   printers "A" "B"         the installed printers, the first the default
-//   restart                  the program killed and started again on the
-//                            same folder: no form loaded, shared state new
 #include "interpreter.h"
 
 #include <fstream>
