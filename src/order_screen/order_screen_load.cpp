@@ -44,11 +44,9 @@ constexpr StartState emptyOrderState[] = {
     StartState::enabled("Command39")};
 
 // A width of wideScreen twips or more gets the wide layout; anything
-// narrower, 19001 to 19200 included, runs both tests and ends narrow. The
-// compact block is laid out as on its own 800 x 600 display, whatever the
-// display.
-void layoutByWidth(ui::Form& f, bool compactBlock) {
-    int width = compactBlock ? 0 : ui::rt().screen().widthTwips();
+// narrower, 19001 to 19200 included, runs both tests and ends narrow.
+void layoutByWidth(ui::Form& f) {
+    int width = ui::rt().screen().widthTwips();
     if (width > 19000) {
         step([&] { f.ctl("Frame1").setVisible(true); });
         step([&] { f.ctl("Frame1").setLeft(wideFrameLeft); });
@@ -59,6 +57,20 @@ void layoutByWidth(ui::Form& f, bool compactBlock) {
         step([&] { f.ctl("Frame1").setLeft(narrowFrameLeft); });
         step([&] { f.ctl("Command97").setWidth(narrowClearWidth); });
     }
+}
+
+// The compact block keeps its 800 x 600 places; on a wide display the
+// specials and drinks frame stands to its right, beyond the display's edge
+// when need be, and the window grows to hold it whole.
+void holdSpecialsFrame(ui::Form& f) {
+    step([&] {
+        ui::Control& frame = f.ctl("Frame1");
+        if (!frame.Visible()) return;
+        const bool bordered = f.design().window.borderStyle != ui::BorderNone;
+        const int width = frame.Left() + frame.Width() + (bordered ? ui::frameWidthTwips : 0);
+        const int height = frame.Top() + frame.Height() + (bordered ? ui::frameHeightTwips : 0);
+        f.Move(f.Left(), f.Top(), std::max(f.Width(), width), std::max(f.Height(), height));
+    });
 }
 
 void showCurrentCashier(ui::Form& f) {
@@ -136,7 +148,7 @@ void loadOrderScreen(OrderScreenForm& screen, const LoadPlan& plan) {
 
     std::vector<std::string> fields;
     for (;;) {
-        layoutByWidth(screen, plan.compactBlock);
+        layoutByWidth(screen);
         createDataFolder();
         screen::completeCutShortClose();
         showCurrentCashier(screen);
@@ -154,6 +166,7 @@ void loadOrderScreen(OrderScreenForm& screen, const LoadPlan& plan) {
     applyStartState(screen);
     fillScreen(screen);
     if (!plan.compactBlock && plan.firstRun.outermost()) stretchOverScreen(screen);
+    if (plan.compactBlock) holdSpecialsFrame(screen);
     colourTopMenu(screen, fields);
     step([&] { g.dailyreportonly = field(fields, F::dailyreportonly.number); });
     step([&] { screen.ctl("Check1").setValue(wholeField(fields, F::autoprintreceipt.number)); });

@@ -30,9 +30,9 @@ struct LoadPlan {
     // The rate the Add button puts back (the main screen's `savedtax`);
     // nullptr on a screen that keeps none.
     double* savedRate;
-    // The compact screen keeps its 800 x 600 layout as one block, the
-    // specials frame hidden, on any display; the main screen stretches over
-    // the whole display.
+    // The compact screen keeps its 800 x 600 layout as one block on any
+    // display, with the specials frame beside it on a wide one; the main
+    // screen stretches over the whole display.
     bool compactBlock = false;
 };
 

@@ -170,12 +170,18 @@ TEST_F(ScreenFill, MainAndRetailScreensUseTheWholeDisplay) {
         }
 }
 
-TEST_F(ScreenFill, CompactScreenStaysOneBlockOf800By600) {
-    for (const Display& d : {Display{800, 600}, displays[0], displays[1]}) {
+// The compact screen keeps its 800 x 600 block on any display. On a wide
+// one the specials and drinks frame stands beside it (18740 twips from the
+// left, 4200 wide, 12015 high), all of it inside the window.
+TEST_F(ScreenFill, CompactScreenIsOneBlockWithItsSpecialsBesideItWhenWide) {
+    look("main2", Display{800, 600});
+    EXPECT_LE(used_.right(), 800);
+    EXPECT_LE(used_.bottom(), 600);
+    EXPECT_GE(used_.right(), 790);
+    for (const Display& d : {displays[0], displays[1]}) {
         look("main2", d);
-        EXPECT_LE(used_.right(), 800) << sizeName(d);
-        EXPECT_LE(used_.bottom(), 600) << sizeName(d);
-        EXPECT_GE(used_.right(), 790) << sizeName(d);
+        EXPECT_GE(used_.right(), (18740 + 4200) / 15 - 2) << sizeName(d);
+        EXPECT_GE(used_.bottom(), 12015 / 15 - 2) << sizeName(d);
     }
 }
 
