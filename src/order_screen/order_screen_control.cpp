@@ -247,7 +247,7 @@ void OrderScreenForm::restoreCounters() {
     // Counters of an earlier day missed that day's close: they start again.
     if (!kept || kept->date != pos::shortDate(ui::rt().clock().now())) return;
     countersQuiet_ = true;
-    for (const auto& [label, caption] : kept->captions)
-        if (hasControl(label)) ui::step([&] { ctl(label).setCaption(caption); });
+    for (const auto& counter : kept->captions)
+        if (hasControl(counter.first)) ui::step([&] { ctl(counter.first).setCaption(counter.second); });
     countersQuiet_ = false;
 }
