@@ -32,12 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!lists.days.empty())
         expenses::periodReport(expenses, expenses::Period::Day, lists.days.front(), vendors, header);
 
-    // What the book stores from typing: four fields, two, one line each.
+    // What the book stores from typing: an expense of four fields; a vendor
+    // whose name stays its first field, the details keeping their "#" pieces;
+    // each on one line.
     const std::string expense = expenses::expenseRecord("3/7/2016", "372016143005", expenses::oneField(typed),
                                                         expenses::isPlainDecimal(entry) ? entry : "5.00");
-    const std::string vendor = expenses::vendorRecord(pos::trim(expenses::oneField(typed)), typed);
+    const std::string name = pos::trim(expenses::oneField(typed));
+    const std::string vendor = expenses::vendorRecord(name, typed);
     if (pos::split(expense, "#").size() != 4) fuzz::fail("expense record fields", expense);
-    if (pos::split(vendor, "#").size() != 2) fuzz::fail("vendor record fields", vendor);
+    if (expenses::vendorName(vendor) != name) fuzz::fail("vendor record name", vendor);
     for (const std::string& record : {expense, vendor})
         if (record.find_first_of("\r\n") != std::string::npos)
             fuzz::fail("a line break inside a record", record);
