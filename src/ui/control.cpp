@@ -40,6 +40,10 @@ void Control::changed(Prop p) {
     rt().view().controlChanged(*this, p);
 }
 
+void Control::rowsChanged(RowChange change) {
+    rt().view().rowsChanged(*this, change);
+}
+
 void Control::setLeft(int v) {
     Move(v, d_.rect.top, d_.rect.width, d_.rect.height);
 }
@@ -201,7 +205,7 @@ void Control::AddItem(const std::string& item, int index) {
     itemData_.insert(itemData_.begin() + at, 0);
     if (listIndex_ >= at) ++listIndex_;
     newIndex_ = at;
-    changed(Prop::List);
+    rowsChanged({RowChange::Inserted, at});
 }
 
 void Control::RemoveItem(int index) {
@@ -212,7 +216,7 @@ void Control::RemoveItem(int index) {
         listIndex_ = -1;
     else if (listIndex_ > index)
         --listIndex_;
-    changed(Prop::List);
+    rowsChanged({RowChange::Removed, index});
 }
 
 void Control::Clear() {
@@ -220,7 +224,7 @@ void Control::Clear() {
     itemData_.clear();
     listIndex_ = -1;
     if (d_.kind == Kind::ComboBox && d_.style == 2) d_.caption.clear();
-    changed(Prop::List);
+    rowsChanged({RowChange::Cleared});
 }
 
 const std::string& Control::List(int i) const {
@@ -233,7 +237,7 @@ const std::string& Control::List(int i) const {
 void Control::setList(int i, const std::string& v) {
     if (i < 0 || i >= int(items_.size())) pos::invalidProcedureCall();
     items_[i] = v;
-    changed(Prop::List);
+    rowsChanged({RowChange::Replaced, i});
 }
 
 void Control::setListIndex(int i) {

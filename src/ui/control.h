@@ -151,6 +151,7 @@ class Control {
 
   private:
     void changed(Prop p);
+    void rowsChanged(RowChange change);
     void applyText(const std::string& v, bool fireChange);
     int clampedMax(const std::string& v) const;
     Form* form_;
