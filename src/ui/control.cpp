@@ -125,7 +125,21 @@ void Control::applyText(const std::string& v, bool fireChange) {
     if (text == d_.caption) return;
     d_.caption = text;
     changed(Prop::Text);
+    selectRowOfText();
     if (fireChange) raise(Event::Change);
+}
+
+// An editable combo box has the row its text equals selected, and none while
+// its text is no row of its list: picking a row then always puts it in the
+// text, even the row that was selected before the text changed.
+void Control::selectRowOfText() {
+    if (d_.kind != Kind::ComboBox || d_.style == 2) return;
+    if (listIndex_ >= 0 && items_[listIndex_] == d_.caption) return;
+    auto it = std::find(items_.begin(), items_.end(), d_.caption);
+    const int row = it == items_.end() ? -1 : int(it - items_.begin());
+    if (row == listIndex_) return;
+    listIndex_ = row;
+    changed(Prop::ListIndex);
 }
 
 void Control::setText(const std::string& v) {
@@ -308,6 +322,7 @@ void Control::userEdit(const std::string& text, int caret) {
     selStart_ = std::min(caret, int(t.size()));
     selLength_ = 0;
     changed(Prop::Text);
+    selectRowOfText();
     raise(Event::Change);
 }
 
