@@ -14,6 +14,7 @@
 // lists. The counters give both in milliseconds and their ratio.
 #include "common/datetime.h"
 #include "common/files.h"
+#include "platform/qt_app.h"
 #include "platform/qt_view.h"
 #include "platform/screen.h"
 #include "reports/report_files.h"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -54,15 +54,8 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 }
 
 void ensureQtApp() {
-    if (QApplication::instance()) return;
-    standardMessages = qInstallMessageHandler(quietOffscreen);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "pos-bench";
-    static char* argv[] = {name, nullptr};
-    auto* app = new QApplication(argc, argv); // lives as long as the process
-    app->setQuitOnLastWindowClosed(false);
-    std::setlocale(LC_NUMERIC, "C");
+    if (!QApplication::instance()) standardMessages = qInstallMessageHandler(quietOffscreen);
+    platformtest::ensureQtApp();
 }
 
 // Lets the view settle as the event loop would: layouts, paints, deferred work.

@@ -151,26 +151,18 @@ class ViewRows : public ::testing::Test {
     std::unique_ptr<platform::QtView> view;
 };
 
-TEST_F(ViewRows, FillingAListInsertsEachRowOnce) {
+// Linear: each row added is one row inserted; twice the rows, twice the work.
+TEST_F(ViewRows, FillingAListOrComboBoxInsertsEachRowOnce) {
     shown();
-    const long half = insertedWhileFilling("lstShown", 500);
-    const long full = insertedWhileFilling("lstShown", 1000);
-    // Linear: each row added is one row inserted; twice the rows, twice the work.
-    EXPECT_EQ(half, 500);
-    EXPECT_EQ(full, 1000);
-    EXPECT_LE(full, 2 * half + 10);
-    expectShowsExactly("lstShown");
-}
-
-TEST_F(ViewRows, FillingAComboBoxInsertsEachRowOnce) {
-    shown();
-    const long half = insertedWhileFilling("cboEdit", 500);
-    const long full = insertedWhileFilling("cboEdit", 1000);
-    EXPECT_EQ(half, 500);
-    EXPECT_EQ(full, 1000);
-    expectShowsExactly("cboEdit");
-    EXPECT_EQ(insertedWhileFilling("cboPick", 1000), 1000);
-    expectShowsExactly("cboPick");
+    for (const char* list : {"lstShown", "lstSorted", "cboEdit", "cboPick"}) {
+        SCOPED_TRACE(list);
+        const long half = insertedWhileFilling(list, 500);
+        const long full = insertedWhileFilling(list, 1000);
+        EXPECT_EQ(half, 500);
+        EXPECT_EQ(full, 1000);
+        EXPECT_LE(full, 2 * half + 10);
+        expectShowsExactly(list);
+    }
 }
 
 TEST_F(ViewRows, AListOutOfViewTakesItsRowsOnceWhenShown) {
