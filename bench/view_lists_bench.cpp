@@ -9,9 +9,10 @@
 //                         report over the 5,000 items, its work lists and
 //                         its five boxes
 //
-// Each is timed beside its floor, measured in the same run: bare QListWidgets
-// in a shown window, filled one row at a time with the same rows the screen
-// lists. The counters give both in milliseconds and their ratio.
+// Each is timed beside its floor, measured in the same run (a floor run after
+// each window run): bare QListWidgets in a shown window, filled one row at a
+// time with the same rows the screen lists. The counters give the medians in
+// milliseconds and their ratio.
 #include "common/datetime.h"
 #include "common/files.h"
 #include "platform/qt_app.h"
@@ -194,13 +195,11 @@ long rowCount(const std::vector<std::vector<std::string>>& lists) {
     return n;
 }
 
-// The counters: the window's median time beside the floor's, timed just
-// after it over the same rows.
-void report(benchmark::State& state, const std::vector<double>& windowMs,
+// The counters: the window's median time beside the floor's, each window
+// run followed by a floor run over the same rows, so that both see the same
+// load of the machine.
+void report(benchmark::State& state, const std::vector<double>& windowMs, const std::vector<double>& floorMs,
             const std::vector<std::vector<std::string>>& lists) {
-    std::vector<double> floorMs;
-    for (int r = 0; r < 9; ++r)
-        floorMs.push_back(milliseconds([&] { bareFill(lists); }));
     const double window = median(windowMs), floor = median(floorMs);
     state.counters["window_ms"] = window;
     state.counters["floor_ms"] = floor;
@@ -212,16 +211,16 @@ void Form2bigOpen(benchmark::State& state) {
     const std::filesystem::path before = pos::programFolder();
     {
         ViewBench bench;
-        std::vector<double> times;
+        std::vector<double> times, floors;
+        std::vector<std::vector<std::string>> lists;
         for (auto _ : state) {
             times.push_back(milliseconds([&] { bench.open(); }));
             state.SetIterationTime(times.back() / 1000);
+            if (lists.empty()) lists = bench.rowsOf({"List2", "List3", "List4"});
             bench.close();
+            floors.push_back(milliseconds([&] { bareFill(lists); }));
         }
-        bench.open();
-        const auto lists = bench.rowsOf({"List2", "List3", "List4"});
-        bench.close();
-        report(state, times, lists);
+        report(state, times, floors, lists);
     }
     pos::setProgramFolder(before);
 }
@@ -232,16 +231,19 @@ void Form2bigYearlyReport(benchmark::State& state) {
     {
         ViewBench bench;
         bench.open();
-        std::vector<double> times;
+        std::vector<double> times, floors;
+        std::vector<std::vector<std::string>> lists;
         for (auto _ : state) {
             times.push_back(milliseconds([&] { bench.pickYear(); }));
             state.SetIterationTime(times.back() / 1000);
+            if (lists.empty())
+                lists = bench.rowsOf(
+                    {"lstitemname", "lstitemcount", "lstitemcost", "lstusers", "lsttotusermade"});
+            floors.push_back(milliseconds([&] { bareFill(lists); }));
         }
-        const auto lists =
-            bench.rowsOf({"lstitemname", "lstitemcount", "lstitemcost", "lstusers", "lsttotusermade"});
         if (lists[0].size() < size_t(distinctItems)) throw std::logic_error("the report lists too few items");
         bench.close();
-        report(state, times, lists);
+        report(state, times, floors, lists);
     }
     pos::setProgramFolder(before);
 }
