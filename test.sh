@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test: the unit
 # tests and scenarios, then the same again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then every fuzz target for a few seconds.
+# UndefinedBehaviorSanitizer, then every fuzz target for a few seconds. The
+# benchmark program is built too, so that ./bench.sh cannot break unseen, but
+# not run.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh --tests
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOS_BENCH=ON >/dev/null
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"

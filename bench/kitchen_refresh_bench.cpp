@@ -10,6 +10,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -66,11 +68,18 @@ void refreshOnce(const std::string& prefix) {
     benchmark::DoNotOptimize(kitchen::tickets(source.lines(), {}));
 }
 
+// A file of the bench folder, by the same path the display reads it from.
+std::filesystem::path fileOf(const std::string& prefix, const std::string& name) {
+    const std::optional<std::filesystem::path> path = kitchen::folderFile(prefix, name);
+    if (!path) throw std::logic_error("the bench folder " + prefix + " is refused");
+    return *path;
+}
+
 // The floor: the same 138 files read whole, nothing else.
 void bareReadOnce(const std::string& prefix) {
-    size_t bytes = pos::readAllOrEmpty(kitchen::folderFile(prefix, "mytodaydata.txt")).size();
+    size_t bytes = pos::readAllOrEmpty(fileOf(prefix, "mytodaydata.txt")).size();
     for (int n = 0; n <= pos::lastOpenOrderFile; ++n)
-        bytes += pos::readAllOrEmpty(kitchen::folderFile(prefix, pos::openOrderFileName(n))).size();
+        bytes += pos::readAllOrEmpty(fileOf(prefix, pos::openOrderFileName(n))).size();
     benchmark::DoNotOptimize(bytes);
 }
 

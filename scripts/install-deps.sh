@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins
           libcups2-dev libsodium-dev libgtest-dev googletest fonts-dejavu-core)
+# The tests also build the benchmark program (without running it).
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(cups cups-bsd poppler-utils clang)
+  packages+=(cups cups-bsd poppler-utils clang libbenchmark-dev)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)

@@ -258,6 +258,8 @@ void FormWindow::build() {
     }
     for (Binding& b : bindings_) {
         if (!b.widget) continue;
+        // A list hears when it comes into view, to take its rows then.
+        if (hasRows(b)) watch(b.widget, b);
         syncAll(b);
         if (interactive_) connectInput(b);
     }
@@ -430,7 +432,7 @@ void FormWindow::syncAll(Binding& b) {
     syncGeometry(b);
     syncColours(b);
     syncAlignment(b);
-    syncList(b);
+    syncRows(b);
     syncText(b);
     syncValue(b);
     fitCaption(b);
@@ -485,10 +487,6 @@ void FormWindow::controlChanged(ui::Control& c, ui::Prop p) {
     case ui::Prop::Font:
         b.widget->setFont(toQFont(c.font()));
         fitCaption(b);
-        break;
-    case ui::Prop::List:
-        syncList(b);
-        syncText(b);
         break;
     case ui::Prop::ListIndex:
         syncListIndex(b);
@@ -577,48 +575,140 @@ void FormWindow::syncSelection(Binding& b) {
     }
 }
 
-void FormWindow::syncList(Binding& b) {
-    ui::Control& c = *b.control;
-    QStringList rows;
-    for (const std::string& row : c.items())
-        rows << fromRuntime(row);
-    if (auto* list = qobject_cast<QListWidget*>(b.widget)) {
-        QStringList shown;
-        for (int i = 0; i < list->count(); ++i)
-            shown << list->item(i)->text();
-        if (shown != rows) {
-            list->clear();
-            list->addItems(rows);
-        }
-    } else if (auto* combo = qobject_cast<QComboBox*>(b.widget)) {
-        QStringList shown;
-        for (int i = 0; i < combo->count(); ++i)
-            shown << combo->itemText(i);
-        if (shown != rows) {
-            combo->clear();
-            combo->addItems(rows);
-        }
-    } else {
+// --- Rows of lists and combo boxes -------------------------------------------
+
+bool FormWindow::hasRows(const Binding& b) {
+    return b.widget && (b.control->kind() == Kind::ListBox || b.control->kind() == Kind::ComboBox);
+}
+
+void FormWindow::rowsChanged(ui::Control& c, ui::RowChange change) {
+    auto it = byControl_.find(&c);
+    if (it == byControl_.end() || detached_) return;
+    Binding& b = bindings_[it->second];
+    if (!hasRows(b)) return;
+    // Out of view the widget is left as it is until it comes into view.
+    if (!b.widget->isVisible()) {
+        b.rowsStale = true;
         return;
     }
+    Guard g(syncing_);
+    if (b.rowsStale)
+        layRows(b);
+    else
+        applyRowChange(b, change);
     syncListIndex(b);
+    syncText(b);
+}
+
+void FormWindow::applyRowChange(Binding& b, ui::RowChange change) {
+    const std::vector<std::string>& rows = b.control->items();
+    const int row = change.row;
+    auto text = [&] { return fromRuntime(rows[size_t(row)]); };
+    int shown = 0;
+    if (auto* list = qobject_cast<QListWidget*>(b.widget)) {
+        switch (change.kind) {
+        case ui::RowChange::Inserted:
+            list->insertItem(row, text());
+            break;
+        case ui::RowChange::Removed:
+            delete list->takeItem(row);
+            break;
+        case ui::RowChange::Replaced:
+            if (QListWidgetItem* item = list->item(row)) item->setText(text());
+            break;
+        case ui::RowChange::Cleared:
+            list->clear();
+            break;
+        }
+        shown = list->count();
+    } else if (auto* combo = qobject_cast<QComboBox*>(b.widget)) {
+        switch (change.kind) {
+        case ui::RowChange::Inserted:
+            combo->insertItem(row, text());
+            break;
+        case ui::RowChange::Removed:
+            combo->removeItem(row);
+            break;
+        case ui::RowChange::Replaced:
+            combo->setItemText(row, text());
+            break;
+        case ui::RowChange::Cleared:
+            combo->clear();
+            break;
+        }
+        shown = combo->count();
+    }
+    // Never expected; should the widget ever hold another number of rows,
+    // it takes them whole rather than show the wrong ones.
+    if (shown != int(rows.size())) layRows(b);
+}
+
+void FormWindow::layRows(Binding& b) {
+    QStringList rows;
+    rows.reserve(qsizetype(b.control->items().size()));
+    for (const std::string& row : b.control->items())
+        rows << fromRuntime(row);
+    if (auto* list = qobject_cast<QListWidget*>(b.widget)) {
+        list->clear();
+        list->addItems(rows);
+    } else if (auto* combo = qobject_cast<QComboBox*>(b.widget)) {
+        combo->clear();
+        combo->addItems(rows);
+    }
+    b.rowsStale = false;
+}
+
+void FormWindow::syncRows(Binding& b) {
+    if (!hasRows(b)) return;
+    if (b.rowsStale && b.widget->isVisible()) layRows(b);
+    syncListIndex(b);
+}
+
+void FormWindow::rowsShown(Binding& b) {
+    if (!b.rowsStale) return;
+    Guard g(syncing_);
+    layRows(b);
+    syncListIndex(b);
+    syncText(b);
 }
 
 void FormWindow::syncListIndex(Binding& b) {
     ui::Control& c = *b.control;
     if (auto* list = qobject_cast<QListWidget*>(b.widget)) {
+        if (b.rowsStale) return;
         if (c.ListIndex() < 0) {
             list->setCurrentRow(-1);
             list->clearSelection();
         } else {
             list->setCurrentRow(c.ListIndex());
-            list->scrollToItem(list->item(c.ListIndex()));
+            scrollLater(b);
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(b.widget)) {
-        combo->setCurrentIndex(c.ListIndex());
+        if (!b.rowsStale) combo->setCurrentIndex(c.ListIndex());
         // Choosing no row leaves the typed text of an editable combo.
         syncText(b);
     }
+}
+
+// Scrolling to a row lays out the whole list first: done once, when the
+// event that moved the rows or the selection is over, not for every row.
+void FormWindow::scrollLater(Binding& b) {
+    if (b.scrollPending) return;
+    b.scrollPending = true;
+    const size_t index = size_t(&b - bindings_.data());
+    QMetaObject::invokeMethod(
+        this,
+        [this, index] {
+            Binding& b = bindings_[index];
+            b.scrollPending = false;
+            if (detached_ || b.rowsStale) return;
+            auto* list = qobject_cast<QListWidget*>(b.widget);
+            const int row = b.control->ListIndex();
+            if (!list || row < 0 || row >= list->count()) return;
+            Guard g(syncing_);
+            list->scrollToItem(list->item(row));
+        },
+        Qt::QueuedConnection);
 }
 
 void FormWindow::syncValue(Binding& b) {
@@ -841,7 +931,13 @@ bool FormWindow::blocksInput(QEvent* e) const {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
-    if (detached_ || syncing_) return false;
+    if (e->type() == QEvent::Show && !detached_) {
+        auto it = byObject_.find(watched);
+        if (it != byObject_.end() && bindings_[it->second].widget == watched &&
+            hasRows(bindings_[it->second]))
+            rowsShown(bindings_[it->second]);
+    }
+    if (detached_ || syncing_ || !interactive_) return false;
     if (watched == window_) {
         if (e->type() == QEvent::Close) {
             // The close box asks the form; the runtime decides whether it goes.

@@ -6,6 +6,12 @@
 //
 // Every change coming from the runtime is applied under a guard, so that the
 // widget signals it causes are never sent back as user input.
+//
+// The rows of a list or combo box follow the runtime change by change (a row
+// inserted, removed or replaced, a clear), each in time proportional to it,
+// however long the list. A list out of view costs nothing: its widget is
+// left as it was and takes the rows whole once, when it comes into view. A
+// list scrolls to its selected row once the event that moved it is over.
 #include "ui/form.h"
 
 #include <QObject>
@@ -41,6 +47,7 @@ class FormWindow : public QObject {
 
     void formChanged(ui::Prop p);
     void controlChanged(ui::Control& c, ui::Prop p);
+    void rowsChanged(ui::Control& c, ui::RowChange change);
     void focusChanged(ui::Control* c);
 
     // Shows the window in the form's state, above `owner` when given.
@@ -62,6 +69,10 @@ class FormWindow : public QObject {
         ui::Control* control = nullptr;
         QWidget* widget = nullptr;
         QLabel* caption = nullptr; // the wrapping caption inside a button
+        // A list or combo box whose widget does not hold the control's rows:
+        // they are laid in whole when it comes into view.
+        bool rowsStale = true;
+        bool scrollPending = false;
     };
     class Guard;
 
@@ -72,8 +83,14 @@ class FormWindow : public QObject {
     void syncAll(Binding& b);
     void syncText(Binding& b);
     void syncSelection(Binding& b);
-    void syncList(Binding& b);
+    static bool hasRows(const Binding& b);
+    // The rows whole, if they are stale and the widget is in view.
+    void syncRows(Binding& b);
+    void layRows(Binding& b);
+    void applyRowChange(Binding& b, ui::RowChange change);
+    void rowsShown(Binding& b);
     void syncListIndex(Binding& b);
+    void scrollLater(Binding& b);
     void syncValue(Binding& b);
     void syncGeometry(Binding& b);
     // A caption that does not show whole in its control at the control's

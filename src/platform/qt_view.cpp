@@ -116,6 +116,10 @@ void QtView::controlChanged(ui::Control& c, ui::Prop p) {
     if (FormWindow* w = windowFor(c.form())) w->controlChanged(c, p);
 }
 
+void QtView::rowsChanged(ui::Control& c, ui::RowChange change) {
+    if (FormWindow* w = windowFor(c.form())) w->rowsChanged(c, change);
+}
+
 void QtView::focusChanged(ui::Form& f, ui::Control* c) {
     if (FormWindow* w = windowFor(f)) w->focusChanged(c);
 }

@@ -25,6 +25,7 @@ class QtView : public ui::View {
     void formUnloading(ui::Form& f) override;
     void formChanged(ui::Form& f, ui::Prop p) override;
     void controlChanged(ui::Control& c, ui::Prop p) override;
+    void rowsChanged(ui::Control& c, ui::RowChange change) override;
     void focusChanged(ui::Form& f, ui::Control* c) override;
     // Ends the event loop, as the last form's unload does (and only when
     // that may end the program).

@@ -40,6 +40,10 @@ void Control::changed(Prop p) {
     rt().view().controlChanged(*this, p);
 }
 
+void Control::rowsChanged(RowChange change) {
+    rt().view().rowsChanged(*this, change);
+}
+
 void Control::setLeft(int v) {
     Move(v, d_.rect.top, d_.rect.width, d_.rect.height);
 }
@@ -121,7 +125,21 @@ void Control::applyText(const std::string& v, bool fireChange) {
     if (text == d_.caption) return;
     d_.caption = text;
     changed(Prop::Text);
+    selectRowOfText();
     if (fireChange) raise(Event::Change);
+}
+
+// An editable combo box has the row its text equals selected, and none while
+// its text is no row of its list: picking a row then always puts it in the
+// text, even the row that was selected before the text changed.
+void Control::selectRowOfText() {
+    if (d_.kind != Kind::ComboBox || d_.style == 2) return;
+    if (listIndex_ >= 0 && items_[listIndex_] == d_.caption) return;
+    auto it = std::find(items_.begin(), items_.end(), d_.caption);
+    const int row = it == items_.end() ? -1 : int(it - items_.begin());
+    if (row == listIndex_) return;
+    listIndex_ = row;
+    changed(Prop::ListIndex);
 }
 
 void Control::setText(const std::string& v) {
@@ -201,7 +219,7 @@ void Control::AddItem(const std::string& item, int index) {
     itemData_.insert(itemData_.begin() + at, 0);
     if (listIndex_ >= at) ++listIndex_;
     newIndex_ = at;
-    changed(Prop::List);
+    rowsChanged({RowChange::Inserted, at});
 }
 
 void Control::RemoveItem(int index) {
@@ -212,7 +230,7 @@ void Control::RemoveItem(int index) {
         listIndex_ = -1;
     else if (listIndex_ > index)
         --listIndex_;
-    changed(Prop::List);
+    rowsChanged({RowChange::Removed, index});
 }
 
 void Control::Clear() {
@@ -220,7 +238,7 @@ void Control::Clear() {
     itemData_.clear();
     listIndex_ = -1;
     if (d_.kind == Kind::ComboBox && d_.style == 2) d_.caption.clear();
-    changed(Prop::List);
+    rowsChanged({RowChange::Cleared});
 }
 
 const std::string& Control::List(int i) const {
@@ -233,7 +251,7 @@ const std::string& Control::List(int i) const {
 void Control::setList(int i, const std::string& v) {
     if (i < 0 || i >= int(items_.size())) pos::invalidProcedureCall();
     items_[i] = v;
-    changed(Prop::List);
+    rowsChanged({RowChange::Replaced, i});
 }
 
 void Control::setListIndex(int i) {
@@ -304,6 +322,7 @@ void Control::userEdit(const std::string& text, int caret) {
     selStart_ = std::min(caret, int(t.size()));
     selLength_ = 0;
     changed(Prop::Text);
+    selectRowOfText();
     raise(Event::Change);
 }
 

@@ -81,7 +81,8 @@ class Control {
     bool border() const { return d_.border; }
 
     // Caption of buttons, labels, frames, check and option buttons; Text of
-    // text and combo boxes. A list box's Text is its selected row.
+    // text and combo boxes. A list box's Text is its selected row; an
+    // editable combo box has the row its Text equals selected, or none.
     const std::string& Caption() const { return d_.caption; }
     void setCaption(const std::string& v);
     std::string Text() const;
@@ -151,7 +152,9 @@ class Control {
 
   private:
     void changed(Prop p);
+    void rowsChanged(RowChange change);
     void applyText(const std::string& v, bool fireChange);
+    void selectRowOfText();
     int clampedMax(const std::string& v) const;
     Form* form_;
     ControlDesign d_;

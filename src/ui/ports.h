@@ -66,7 +66,6 @@ enum class Prop {
     BackColor,
     ForeColor,
     Font,
-    List,
     ListIndex,
     Value,
     Selection,
@@ -77,6 +76,15 @@ enum class Prop {
     Other
 };
 
+// How the rows of a list or combo box changed: one row inserted, removed or
+// replaced at `row`, or every row cleared. The view follows row by row, in
+// time proportional to the change, however long the list.
+struct RowChange {
+    enum Kind { Inserted, Removed, Replaced, Cleared };
+    Kind kind;
+    int row = -1;
+};
+
 class View {
   public:
     virtual ~View() = default;
@@ -85,6 +93,10 @@ class View {
     virtual void formUnloading(Form&) {}
     virtual void formChanged(Form&, Prop) {}
     virtual void controlChanged(Control&, Prop) {}
+    // The rows changed; the ListIndex and the Text may have moved with them
+    // (a row inserted above the selected one, a clear) without a change of
+    // their own being told.
+    virtual void rowsChanged(Control&, RowChange) {}
     virtual void focusChanged(Form&, Control*) {}
     // The program asked to end (Runtime::requestQuit).
     virtual void quitRequested() {}

@@ -1,5 +1,6 @@
 #pragma once
-// One widget application for all platform tests, on the offscreen platform.
+// One widget application for all platform tests and the benchmarks through
+// the view, on the offscreen platform.
 #include <QApplication>
 #include <clocale>
 

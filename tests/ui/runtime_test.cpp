@@ -221,6 +221,44 @@ TEST_F(Runtime, ListsKeepTheirSelectionInStepWithTheRows) {
     EXPECT_EQ(l.ListIndex(), -1);
 }
 
+const ui::FormDesign comboDesign{
+    ui::window("Combo"), {ui::combobox("Combo1", "Coupon", {0, 0, 2000, 300}).rows({"Coupon", "Groupon"})}};
+class ComboForm : public ui::Form {
+  public:
+    ComboForm() : ui::Form("comboform", comboDesign) {
+        handle("Combo1", Event::Click,
+               [this] { log += "click" + std::to_string(ctl("Combo1").ListIndex()) + ";"; });
+    }
+    std::string log;
+};
+POS_FORM(ComboForm, comboform)
+
+// An editable combo box: a text that is no row leaves no row selected, so
+// picking the row that was selected before puts it in the text again.
+TEST_F(Runtime, AnEditableComboHasNoRowSelectedWhileItsTextIsNoRow) {
+    ComboForm& form = comboform();
+    ui::Control& c = form.ctl("Combo1");
+    ui::rt().dispatch([&] { form.Show(); });
+    ui::user::select(c, 0);
+    EXPECT_EQ(c.ListIndex(), 0);
+    c.setText("");
+    EXPECT_EQ(c.ListIndex(), -1);
+    ui::user::select(c, 0);
+    EXPECT_EQ(c.Text(), "Coupon");
+    EXPECT_EQ(c.ListIndex(), 0);
+    // Typed past the row, then the row itself again.
+    c.setSelStart(6);
+    ui::user::type(c, "s");
+    EXPECT_EQ(c.Text(), "Coupons");
+    EXPECT_EQ(c.ListIndex(), -1);
+    ui::user::select(c, 0);
+    EXPECT_EQ(c.Text(), "Coupon");
+    // A text that is a row has that row selected, without a click.
+    c.setText("Groupon");
+    EXPECT_EQ(c.ListIndex(), 1);
+    EXPECT_EQ(form.log, "click0;click0;click0;");
+}
+
 TEST_F(Runtime, CheckAndOptionValuesSetByCodeRaiseClick) {
     f.ctl("Check1").setValue(1);
     f.ctl("Check1").setValue(1);
