@@ -1,6 +1,7 @@
 // The point-of-sale program: the forms on screen, with the station's clock,
 // printers and cash drawer.
 #include "common/files.h"
+#include "common/folder_lock.h"
 #include "platform/clock.h"
 #include "platform/cups_spooler.h"
 #include "platform/message_boxes.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <system_error>
 
 int main(int argc, char** argv) {
@@ -36,6 +38,19 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // The files always write numbers with ".", whatever the desktop's locale.
     std::setlocale(LC_NUMERIC, "C");
+
+    // A second program on the same folder would write the same journal.
+    const pos::FolderLock folderLock(pos::programFolder());
+    if (folderLock.takenByAnother()) {
+        const std::string text = "The point of sale is already running on the folder " +
+                                 pos::programFolder().string() +
+                                 ". Only one may run on a folder at a time: use the one that is open.";
+        std::cerr << "pos: " << text << "\n";
+        // Off screen no one could answer the box; the message above tells.
+        if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+            platform::QtMessageBoxes().show(text, ui::vbCritical, "");
+        return 2;
+    }
 
     platform::SystemClock clock;
     platform::QtScreen screen;
