@@ -86,6 +86,10 @@ bool isNumber(std::string_view text) {
     }
 }
 
+double numberOrZero(std::string_view text) {
+    return isNumber(text) ? toNumber(text) : 0.0;
+}
+
 double leadingNumber(std::string_view text) {
     std::string body;
     bool started = false, digit = false, point = false;

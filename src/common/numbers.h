@@ -14,6 +14,9 @@ namespace pos {
 // Throws RuntimeError (type mismatch) otherwise.
 double toNumber(std::string_view text);
 bool isNumber(std::string_view text);
+// The strict conversion where a text that is no number counts as 0 (a
+// total or tax a screen left empty).
+double numberOrZero(std::string_view text);
 
 // The number at the start of the text: blanks, tabs and line feeds are
 // skipped anywhere, then an optional sign, digits and one "." are taken up

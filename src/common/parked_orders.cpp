@@ -63,10 +63,6 @@ std::optional<std::string> unescaped(std::string_view text) {
     return out;
 }
 
-double amount(const std::string& text) {
-    return isNumber(text) ? toNumber(text) : 0.0;
-}
-
 } // namespace
 
 std::string parkingField(const Parking& p) {
@@ -116,8 +112,8 @@ std::optional<Parking> readParkingField(std::string_view field) {
 void ParkedSlot::add(const Parking& parking) {
     lines.insert(lines.end(), parking.lines.begin(), parking.lines.end());
     discount = parking.discount;
-    tax = moneyText(amount(tax) + amount(parking.tax));
-    total = moneyText(amount(total) + amount(parking.due));
+    tax = moneyText(numberOrZero(tax) + numberOrZero(parking.tax));
+    total = moneyText(numberOrZero(total) + numberOrZero(parking.due));
     orderNumber = parking.orderNumber;
 }
 

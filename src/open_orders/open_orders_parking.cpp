@@ -37,10 +37,6 @@ class ParkingGuard {
     }
 };
 
-double number(const std::string& text) {
-    return pos::isNumber(text) ? pos::toNumber(text) : 0.0;
-}
-
 std::string stamp() {
     return pos::orderNumber(ui::rt().clock().now());
 }
@@ -184,7 +180,7 @@ bool OpenOrdersScreen::recall(OrderScreen& screen, int s) {
     pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
     const bool holds = slot.holdsLines();
     // An empty box gives 0.
-    const double lineDiscount = number(screen.ctl("txtdiscount").Text());
+    const double lineDiscount = pos::numberOrZero(screen.ctl("txtdiscount").Text());
 
     if (!screen.addParkedLines(slot.lines)) return false;
     try {
@@ -240,8 +236,8 @@ void OpenOrdersScreen::Command7_Click() {
     for (const pos::ParkedLine& line : slot.lines)
         body += order::receiptLine(line.name, line.price);
     body += "\r\n" + std::string(order::receiptWidth, ' ');
-    body += order::receiptLine("Tax:", pos::moneyText(number(slot.tax)));
-    body += order::receiptLine("Total:", pos::moneyText(number(slot.total)));
+    body += order::receiptLine("Tax:", pos::moneyText(pos::numberOrZero(slot.tax)));
+    body += order::receiptLine("Total:", pos::moneyText(pos::numberOrZero(slot.total)));
     body += "\r\n\r\n**NOT FINAL**";
     for (const std::string& footer : {text("thankyoumsg"), text("thankyoumsg2"), text("thankyoumsg3"),
                                       text("thankyoumsg4") + text("thankyoumsg5"), text("thankyoumsg6"),

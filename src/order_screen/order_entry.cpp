@@ -229,14 +229,13 @@ std::vector<pos::ParkedLine> OrderScreenForm::parkableLines() {
 // price, discount and rate.
 bool OrderScreenForm::addParkedLines(const std::vector<pos::ParkedLine>& parked) {
     const order::OrderLines::Snapshot before = lines.snapshot();
-    auto number = [](const std::string& text) { return pos::isNumber(text) ? pos::toNumber(text) : 0.0; };
     for (const pos::ParkedLine& line : parked) {
         bool added = false;
         step([&] { btnadd_Click(); });
         step([&] {
             if (!pos::isNumber(line.price)) return;
-            added = lines.addParkedLine(pos::toNumber(line.price), line.name, number(line.discount),
-                                        number(line.rate));
+            added = lines.addParkedLine(pos::toNumber(line.price), line.name,
+                                        pos::numberOrZero(line.discount), pos::numberOrZero(line.rate));
         });
         if (!added) {
             lines.restore(before);

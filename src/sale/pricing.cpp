@@ -42,7 +42,7 @@ double itemRate(const std::vector<std::string>& taxvalues, int index, double inF
 }
 
 double discountPercent(std::string_view box) {
-    return pos::isNumber(box) ? pos::toNumber(box) : 0;
+    return pos::numberOrZero(box);
 }
 
 std::optional<double> discountFraction(double percent) {
