@@ -32,8 +32,12 @@ bool closeTheDay() {
 }
 
 void completeCutShortClose() {
+    // Only a stop of the program leaves a close cut short (one that fails
+    // while the program runs is tried again by the clock): the first load
+    // after the start looks, the later loads need not read the journal.
     std::optional<pos::DateTime>& lastClose = pos::shared().lastDayClose;
-    if (!lastClose) lastClose = ui::rt().clock().now();
+    if (lastClose) return;
+    lastClose = ui::rt().clock().now();
     ui::Form* report = ui::rt().formIfBuilt(forms::onedayreport);
     if (!report) return;
     try {

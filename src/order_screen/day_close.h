@@ -24,11 +24,12 @@ bool closeIsDue(bool honoursClosingTime, const std::string& closetime, const Clo
 // journal still holds the day's records (or there is no window to close it).
 bool closeTheDay();
 
-// At a screen's load, before any sale: a close that stopped after writing the
-// journal's records into their day files and before emptying the journal is
-// completed (by `onedayreport`, without loading it), so that no report counts
-// those records twice. The first load also takes the program's start as the
-// point from which a close by the closing time is due.
+// At the first screen load after the program starts, before any sale: a
+// close that stopped after writing the journal's records into their day
+// files and before emptying the journal is completed (by `onedayreport`,
+// without loading it), so that no report counts those records twice. That
+// load also takes the program's start as the point from which a close by the
+// closing time is due; later loads do nothing here.
 void completeCutShortClose();
 
 } // namespace screen
