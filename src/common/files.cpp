@@ -191,6 +191,10 @@ FileRef::FileRef(const fs::path& fullPath) : path_(fullPath.lexically_normal()) 
     if (path_.is_relative()) throw std::logic_error("file path is not absolute: " + fullPath.string());
 }
 
+void checkInsideProgramFolder(const FileRef& file) {
+    checkStaysInProgramFolder(file.path());
+}
+
 bool fileExists(const FileRef& file) {
     std::error_code ec;
     return fs::is_regular_file(file.path(), ec);

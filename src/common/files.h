@@ -49,6 +49,12 @@ class FileRef {
     std::filesystem::path path_;
 };
 
+// Throws RuntimeError, as a refused write does, when a file named inside the
+// program folder would land outside it through a linked folder on the way:
+// the check every writer of this layer makes, for the files another writer
+// (the printer's PDF output) puts under the program folder.
+void checkInsideProgramFolder(const FileRef& file);
+
 bool fileExists(const FileRef& file);     // a regular file is there
 bool folderExists(const FileRef& folder); // a folder is there
 // Creates the folder (its parent must exist); an existing folder is fine.

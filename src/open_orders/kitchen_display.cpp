@@ -249,8 +249,9 @@ const ui::FormDesign& folderDesign() {
     c.push_back(ui::label("Label1", "Shared folder of the main station:  /mnt/mainstation/data/",
                           {240, 2400, 9120, 300})
                     .font("Arial", 9));
-    c.push_back(ui::label("Label4", "Data folder of this computer:  /opt/pos/data/", {240, 2760, 9120, 300})
-                    .font("Arial", 9));
+    // The path itself is this computer's, put in at the load.
+    c.push_back(
+        ui::label("Label4", "Data folder of this computer:", {240, 2760, 9120, 300}).font("Arial", 9));
     static const ui::FormDesign d{ui::window("").size(9720, 3600).border(ui::BorderFixedDialog),
                                   std::move(c)};
     return d;
@@ -262,6 +263,12 @@ POS_FORM(KitchenFolderDialog, frmgetkichenfile)
 
 KitchenFolderDialog::KitchenFolderDialog() : ui::Form("frmgetkichenfile", folderDesign()) {
     handle("Command1", ui::Event::Click, [this] { Command1_Click(); });
+}
+
+// The program folder's own data folder, as the main station would enter it
+// here for itself.
+void KitchenFolderDialog::Form_Load() {
+    ctl("Label4").setCaption("Data folder of this computer:  " + (pos::programPath("data") / "").string());
 }
 
 // The folder is kept as typed; the display reads from it at its next tick.

@@ -66,6 +66,9 @@ class KitchenFolderDialog : public ui::Form {
     // Followed by the reason the write failed.
     static constexpr const char* notSavedMessage = "The kitchen folder could not be saved: ";
 
+  protected:
+    void Form_Load() override;
+
   private:
     void Command1_Click(); // "Save"
 };

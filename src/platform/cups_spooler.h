@@ -11,6 +11,9 @@ class CupsSpooler : public ui::Spooler {
   public:
     explicit CupsSpooler(ui::Clock& clock) : clock_(clock) {}
 
+    // Never throws: a job CUPS refuses, or one that cannot be kept as a file
+    // (a printouts folder linked out of the program folder, a full disk),
+    // gives false, the reason on stderr; the caller tells the user.
     bool sendRaw(const std::string& deviceName, const std::string& title,
                  const std::vector<uint8_t>& bytes) override;
 

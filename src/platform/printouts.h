@@ -12,7 +12,9 @@ namespace platform {
 // A new file name for a printout (the folder is created). The name keeps
 // letters, digits, space, "-", "_" and "." of `document`; anything else,
 // path separators included, becomes "_". An existing file is never reused:
-// a second printout in the same millisecond gets "-2" and so on.
+// a second printout in the same millisecond gets "-2" and so on. Throws
+// RuntimeError when the folder cannot be made or leads out of the program
+// folder by a link, as the file layer refuses such a write.
 std::filesystem::path printoutPath(ui::Clock& clock, const std::string& document,
                                    const std::string& extension);
 

@@ -4,6 +4,7 @@
 #include "platform/appearance.h"
 #include "platform/form_window.h"
 #include "platform/printouts.h"
+#include "ui/msgbox.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -160,43 +161,51 @@ double QtPrinter::pageHeight() {
 }
 
 void QtPrinter::submit(const ui::PrintedDocument& doc) {
+    const bool onPrinter = isInstalled(doc.device);
+    // Told once the painter is let go, so that no page is held open while
+    // the box waits for the user.
+    std::string failure;
     try {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(QStringLiteral("Point of Sale"));
-        std::string target = doc.device;
-        if (isInstalled(doc.device)) {
+        if (onPrinter) {
             printer.setPrinterName(fromRuntime(doc.device));
         } else {
             // No printer to take it: the document is kept as a file instead.
-            target = printoutPath(clock_, "Document", ".pdf").string();
+            const std::string target = printoutPath(clock_, "Document", ".pdf").string();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromLocal8Bit(target.c_str()));
             printer.setPageLayout(rollLayout(rollLength(doc, printer)));
         }
         QPainter painter;
-        if (!painter.begin(&printer)) {
-            std::cerr << "pos: cannot print to " << target << "\n";
-            return;
-        }
-        std::vector<QString> texts;
-        for (const ui::PrintedText& line : doc.lines)
-            texts.push_back(printedText(line.text));
-        texts = withTabsExpanded(texts);
-        double scale = printer.resolution() / 1440.0;
-        for (int page = 0; page < std::max(doc.pages, 1); ++page) {
-            if (page > 0 && !printer.newPage()) break;
-            for (size_t i = 0; i < doc.lines.size(); ++i) {
-                const ui::PrintedText& line = doc.lines[i];
-                if (line.page != page) continue;
-                painter.setFont(printFont(line.font));
-                QFontMetricsF metrics(painter.font(), &printer);
-                painter.drawText(QPointF(line.x * scale, line.y * scale + metrics.ascent()), texts[i]);
+        if (painter.begin(&printer)) {
+            std::vector<QString> texts;
+            for (const ui::PrintedText& line : doc.lines)
+                texts.push_back(printedText(line.text));
+            texts = withTabsExpanded(texts);
+            double scale = printer.resolution() / 1440.0;
+            for (int page = 0; page < std::max(doc.pages, 1); ++page) {
+                if (page > 0 && !printer.newPage()) break;
+                for (size_t i = 0; i < doc.lines.size(); ++i) {
+                    const ui::PrintedText& line = doc.lines[i];
+                    if (line.page != page) continue;
+                    painter.setFont(printFont(line.font));
+                    QFontMetricsF metrics(painter.font(), &printer);
+                    painter.drawText(QPointF(line.x * scale, line.y * scale + metrics.ascent()), texts[i]);
+                }
             }
+            if (!painter.end()) failure = "Path/File access error";
+        } else {
+            failure = "Path/File access error";
         }
-        if (!painter.end()) std::cerr << "pos: printing to " << target << " failed\n";
     } catch (const std::exception& e) {
-        std::cerr << "pos: printing failed: " << e.what() << "\n";
+        failure = e.what();
     }
+    if (failure.empty()) return;
+    const std::string text =
+        onPrinter ? notPrintedMessage + doc.device + "." : std::string(notKeptMessage) + failure;
+    std::cerr << "pos: " << text << "\n";
+    ui::MsgBox(text, ui::vbExclamation);
 }
 
 } // namespace platform

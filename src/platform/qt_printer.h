@@ -36,13 +36,18 @@ class QtPrinter : public ui::Printer {
     std::vector<std::string> installed() override;
     std::string defaultPrinter() override;
 
+    // The printer's name and "." follow.
+    static constexpr const char* notPrintedMessage = "The print-out could not be printed on ";
+    // The reason follows.
+    static constexpr const char* notKeptMessage = "The print-out could not be kept in the printouts folder: ";
+
   protected:
     double measure(const std::string& text, const ui::PrintFont& font) override;
     double lineHeight(const ui::PrintFont& font) override;
     double pageWidth() override;
     double pageHeight() override;
-    // Never throws and never blocks the program on a failure: it says so on
-    // stderr and the document is dropped.
+    // Never throws: a document that cannot be printed or kept is dropped
+    // and the user is told in a message box.
     void submit(const ui::PrintedDocument& doc) override;
 
   private:

@@ -6,6 +6,7 @@
 #include "platform/cups_spooler.h"
 #include "platform/qt_app.h"
 #include "platform/qt_printer.h"
+#include "printing/cash_drawer.h"
 #include "printing/receipts.h"
 #include "support/headless.h"
 #include "support/till_actions.h"
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,57 @@ TEST_F(Printouts, RawJobBecomesABinFileInsideThePrintoutsFolder) {
     EXPECT_EQ(files[0].filename(), "20260115-100000-000-_._drawer_open.bin");
     EXPECT_EQ(contents(files[0]), std::string(pulse.begin(), pulse.end()));
     EXPECT_FALSE(fs::exists(env.folder / "drawer"));
+}
+
+// A folder outside the program folder, removed again at the end.
+struct OutsideFolder {
+    OutsideFolder() {
+        std::string name = (fs::temp_directory_path() / "pos-outside-XXXXXX").string();
+        path = ::mkdtemp(name.data());
+    }
+    ~OutsideFolder() { fs::remove_all(path); }
+    bool empty() const { return fs::is_empty(path); }
+    fs::path path;
+};
+
+// The printouts folder linked out of the program folder, as a folder of the
+// program's own is: a receipt and the drawer pulse kept there would land
+// anywhere. Neither is written, and the user is told of each.
+TEST_F(Printouts, APrintoutsLinkOutOfTheProgramFolderIsRefusedAndTold) {
+    OutsideFolder outside;
+    fs::create_directory_symlink(outside.path, printouts());
+    NoPrinters printer(env.clock);
+    NoQueues spooler(env.clock);
+    ui::rt().ports().printer = &printer;
+    ui::rt().ports().spooler = &spooler;
+    printer.Print("Order # 7");
+    printer.EndDoc();
+    EXPECT_FALSE(printing::openCashDrawer());
+    ui::rt().ports().printer = &env.printer;
+    ui::rt().ports().spooler = &env.spooler;
+
+    EXPECT_TRUE(outside.empty());
+    std::vector<std::string> told;
+    for (const auto& box : env.messages.take())
+        told.push_back(box.text);
+    EXPECT_EQ(told, (std::vector<std::string>{std::string(platform::QtPrinter::notKeptMessage) +
+                                                  "Path/File access error",
+                                              printing::drawerNotOpenedMessage("")}));
+}
+
+// A link to nowhere in the printouts folder under the name the next
+// print-out would take: the print-out takes the next name, never the link.
+TEST_F(Printouts, ALinkInThePrintoutsFolderIsNeverWrittenThrough) {
+    OutsideFolder outside;
+    fs::create_directory(printouts());
+    fs::create_symlink(outside.path / "receipt.pdf", printouts() / "20260115-100000-000-Document.pdf");
+    NoPrinters printer(env.clock);
+    printer.Print("Order # 7");
+    printer.EndDoc();
+
+    EXPECT_TRUE(outside.empty());
+    EXPECT_TRUE(fs::is_regular_file(printouts() / "20260115-100000-000-Document-2.pdf"));
+    EXPECT_TRUE(env.messages.shown().empty());
 }
 
 // A band of rows with ink: one printed line, and its leftmost and rightmost
