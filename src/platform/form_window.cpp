@@ -320,6 +320,9 @@ QWidget* FormWindow::create(ui::Control& c, Binding& b) {
     switch (c.kind()) {
     case Kind::Button: {
         auto* button = new QPushButton(window_);
+        // Its face hides whatever lies beneath it, which then is not drawn:
+        // the open-orders screen's mode tiles cover its frames of slots.
+        button->setAutoFillBackground(true);
         // A caption wraps over several lines: a label inside the button
         // draws it, and the button takes every click.
         b.caption = new QLabel(button);

@@ -23,10 +23,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -148,6 +152,8 @@ class ScreenFill : public ::testing::Test {
         placed_ = view.placement();
         EXPECT_TRUE(QRect(0, 0, d.width, d.height).contains(placed_))
             << "the window, " << rectText(placed_) << ", leaves the display";
+        EXPECT_LE(window_.width(), placed_.width()) << "the window's inside is cut at the display's edge";
+        EXPECT_LE(window_.height(), placed_.height()) << "the window's inside is cut at the display's edge";
     }
 
     bool showed(const std::string& name) const {
@@ -283,6 +289,19 @@ TEST_F(ScreenFill, ListsScrollSidewaysToShowLongLines) {
         QScrollBar* bar = area->horizontalScrollBar();
         EXPECT_GT(bar->maximum(), 0) << "the long line does not scroll";
         EXPECT_TRUE(bar->isVisible());
+        // Scrolled to the end, the long line's end is on view.
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+        int lineEnd = -1;
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(area)) {
+            QTextCursor end(edit->document()->findBlockByNumber(1));
+            end.movePosition(QTextCursor::EndOfBlock);
+            lineEnd = edit->cursorRect(end).left();
+        } else if (auto* list = qobject_cast<QListWidget*>(area)) {
+            lineEnd = list->visualItemRect(list->item(list->count() - 1)).right();
+        }
+        EXPECT_GE(lineEnd, 0);
+        EXPECT_LE(lineEnd, area->viewport()->width());
         window->hide();
         form.Unload(ui::vbAppWindows);
     }
