@@ -100,11 +100,6 @@ int px(double twips) {
     return int(std::lround(twips / twipsPerPixel()));
 }
 
-QRect pixels(const ui::Control& c) {
-    int x = px(c.Left()), y = px(c.Top());
-    return QRect(x, y, px(c.Left() + c.Width()) - x, px(c.Top() + c.Height()) - y);
-}
-
 Qt::Alignment textAlignment(int a) {
     switch (a) {
     case ui::AlignRight:
@@ -150,7 +145,8 @@ template <class Base> class WholeAreaButton : public Base {
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
-// Captions are drawn smaller to show whole, but never below this size.
+// Captions are drawn smaller to show whole, but never below this size (times
+// the factor of a window drawn smaller to fit the display).
 constexpr double leastCaptionPt = 7;
 
 // Whether the caption shows whole: on one line when it does not wrap;
@@ -161,8 +157,9 @@ bool captionFits(const QLabel& caption) {
     const QFontMetrics metrics(caption.font());
     const QRect room = caption.contentsRect();
     if (!caption.wordWrap()) return metrics.horizontalAdvance(text) <= room.width() + 1;
-    for (const QString& word :
-         text.split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts))
+    // Compiled once: this runs for every caption a window shows.
+    static const QRegularExpression breaks(QStringLiteral("[\\s\\x{200B}]+"));
+    for (const QString& word : text.split(breaks, Qt::SkipEmptyParts))
         if (metrics.horizontalAdvance(word) > room.width() + 1) return false;
     return caption.heightForWidth(room.width()) <= room.height() + 2;
 }
@@ -201,10 +198,12 @@ QLabel* markCaption(QWidget* button) {
 }
 
 // A check box or option button shorter than a finger grows to the finger's
-// height about its middle, never above the top of its container.
-QRect fingerSized(QRect r) {
-    if (r.height() >= fingerHeightPx) return r;
-    QRect grown(r.left(), r.center().y() - fingerHeightPx / 2 + 1, r.width(), fingerHeightPx);
+// height (times the factor of a window drawn smaller) about its middle, never
+// above the top of its container.
+QRect fingerSized(QRect r, double scale) {
+    const int finger = int(std::lround(fingerHeightPx * std::min(1.0, scale)));
+    if (r.height() >= finger) return r;
+    QRect grown(r.left(), r.center().y() - finger / 2 + 1, r.width(), finger);
     if (grown.top() < 0) grown.moveTop(0);
     return grown;
 }
@@ -242,28 +241,71 @@ void FormWindow::build() {
     window_->setWindowTitle(fromRuntime(form_->Caption()));
     if (interactive_) window_->installEventFilter(this);
 
+    scale_ = fitScale();
+
     std::vector<ui::Control*> controls = form_->controls();
     bindings_.resize(controls.size());
     for (size_t i = 0; i < controls.size(); ++i) {
         Binding& b = bindings_[i];
         b.control = controls[i];
         byControl_[b.control] = i;
-        b.widget = create(*b.control, b);
     }
     // A frame or picture box holds its controls: their places are inside it.
     for (Binding& b : bindings_) {
         const std::string& container = b.control->containerName();
-        if (!b.widget || container.empty() || !form_->hasControl(container)) continue;
-        if (QWidget* holder = widgetOf(form_->ctl(container))) b.widget->setParent(holder);
+        if (container.empty() || !form_->hasControl(container)) continue;
+        auto it = byControl_.find(&form_->ctl(container));
+        if (it != byControl_.end() && &bindings_[it->second] != &b) b.holder = int(it->second);
     }
-    for (Binding& b : bindings_) {
-        if (!b.widget) continue;
-        // A list hears when it comes into view, to take its rows then.
-        if (hasRows(b)) watch(b.widget, b);
-        syncAll(b);
-        if (interactive_) connectInput(b);
+    // In design order, so that later controls stand in front of earlier ones.
+    for (Binding& b : bindings_)
+        if (wanted(b)) buildWidget(b);
+    orderTabs();
+
+    syncWindowColour();
+    applyFlags(nullptr);
+    window_->resize(clientSize());
+}
+
+bool FormWindow::wanted(const Binding& b) const {
+    if (!b.control->Visible() || b.control->kind() == Kind::Timer) return false;
+    if (b.holder < 0) return true;
+    const Binding& holder = bindings_[size_t(b.holder)];
+    return holder.widget || wanted(holder);
+}
+
+void FormWindow::buildWidget(Binding& b) {
+    if (b.widget) return;
+    Binding* holder = b.holder < 0 ? nullptr : &bindings_[size_t(b.holder)];
+    if (holder && !holder->widget) buildWidget(*holder);
+    b.widget = create(*b.control, b);
+    if (!b.widget) return;
+    if (holder && holder->widget) b.widget->setParent(holder->widget);
+    placeInStack(b);
+    // A list hears when it comes into view, to take its rows then.
+    if (hasRows(b)) watch(b.widget, b);
+    syncAll(b);
+    if (interactive_) connectInput(b);
+    if (b.raised) b.widget->raise();
+    // The controls on view inside a frame come with it.
+    const int self = int(&b - bindings_.data());
+    for (Binding& inside : bindings_)
+        if (inside.holder == self && !inside.widget && wanted(inside)) buildWidget(inside);
+}
+
+void FormWindow::placeInStack(Binding& b) {
+    QWidget* parent = b.widget->parentWidget();
+    for (size_t i = size_t(&b - bindings_.data()) + 1; i < bindings_.size(); ++i) {
+        QWidget* later = bindings_[i].widget;
+        if (later && later->parentWidget() == parent) {
+            b.widget->stackUnder(later);
+            return;
+        }
     }
-    // The tab key walks the controls by their tab index.
+}
+
+// The tab key walks the controls by their tab index.
+void FormWindow::orderTabs() {
     std::vector<Binding*> order;
     for (Binding& b : bindings_)
         if (b.widget && b.control->takesFocus()) order.push_back(&b);
@@ -271,10 +313,6 @@ void FormWindow::build() {
                      [](Binding* a, Binding* b) { return a->control->TabIndex() < b->control->TabIndex(); });
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
-
-    syncWindowColour();
-    applyFlags(nullptr);
-    window_->resize(clientSize());
 }
 
 QWidget* FormWindow::create(ui::Control& c, Binding& b) {
@@ -282,6 +320,9 @@ QWidget* FormWindow::create(ui::Control& c, Binding& b) {
     switch (c.kind()) {
     case Kind::Button: {
         auto* button = new QPushButton(window_);
+        // Its face hides whatever lies beneath it, which then is not drawn:
+        // the open-orders screen's mode tiles cover its frames of slots.
+        button->setAutoFillBackground(true);
         // A caption wraps over several lines: a label inside the button
         // draws it, and the button takes every click.
         b.caption = new QLabel(button);
@@ -428,7 +469,7 @@ void FormWindow::syncAll(Binding& b) {
     if (!b.widget) return;
     Guard g(syncing_);
     ui::Control& c = *b.control;
-    b.widget->setFont(toQFont(c.font()));
+    b.widget->setFont(fontOf(c));
     syncGeometry(b);
     syncColours(b);
     syncAlignment(b);
@@ -443,9 +484,9 @@ void FormWindow::syncAll(Binding& b) {
 void FormWindow::fitCaption(Binding& b) {
     QLabel* caption = b.caption ? b.caption : qobject_cast<QLabel*>(b.widget);
     if (!caption) return;
-    QFont font = toQFont(b.control->font());
+    QFont font = fontOf(*b.control);
     caption->setFont(font);
-    const double least = std::min(font.pointSizeF(), leastCaptionPt);
+    const double least = std::min(font.pointSizeF(), leastCaptionPt * std::min(1.0, scale_));
     while (!captionFits(*caption) && font.pointSizeF() - 0.5 >= least) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
         caption->setFont(font);
@@ -459,7 +500,17 @@ void FormWindow::controlChanged(ui::Control& c, ui::Prop p) {
     auto it = byControl_.find(&c);
     if (it == byControl_.end() || detached_) return;
     Binding& b = bindings_[it->second];
-    if (!b.widget) return;
+    if (!b.widget) {
+        // Out of view it has no widget yet: it gets one, in the control's
+        // whole state, once it comes into view.
+        if (p == ui::Prop::ZOrder) b.raised = true;
+        if (p == ui::Prop::Visible && wanted(b)) {
+            Guard g(syncing_);
+            buildWidget(b);
+            orderTabs();
+        }
+        return;
+    }
     Guard g(syncing_);
     switch (p) {
     case ui::Prop::Caption:
@@ -485,7 +536,7 @@ void FormWindow::controlChanged(ui::Control& c, ui::Prop p) {
         syncColours(b);
         break;
     case ui::Prop::Font:
-        b.widget->setFont(toQFont(c.font()));
+        b.widget->setFont(fontOf(c));
         fitCaption(b);
         break;
     case ui::Prop::ListIndex:
@@ -724,12 +775,16 @@ void FormWindow::syncValue(Binding& b) {
 void FormWindow::syncGeometry(Binding& b) {
     const Kind kind = b.control->kind();
     if (kind == Kind::CheckBox || kind == Kind::OptionButton) {
-        b.widget->setGeometry(fingerSized(pixels(*b.control)));
+        b.widget->setGeometry(fingerSized(pixels(*b.control), scale_));
         b.caption->setGeometry(b.widget->rect().adjusted(markPx + markGapPx, 0, 0, 0));
         return;
     }
     b.widget->setGeometry(pixels(*b.control));
     if (b.caption) b.caption->setGeometry(b.widget->rect().adjusted(3, 3, -3, -3));
+    // A boxed caption keeps its text off the box by a margin that does not
+    // shrink with the window: drawn smaller, it gives that room to the text.
+    if (kind == Kind::Label && b.control->border())
+        static_cast<QLabel*>(b.widget)->setIndent(scale_ < 1 ? 0 : -1);
 }
 
 void FormWindow::syncColours(Binding& b) {
@@ -818,6 +873,7 @@ void FormWindow::formChanged(ui::Prop p) {
         break;
     case ui::Prop::Geometry:
     case ui::Prop::WindowState:
+        rescale();
         if (window_->isVisible())
             applyPlacement();
         else
@@ -847,11 +903,75 @@ bool FormWindow::coversScreen() const {
            form_->Top() + form_->Height() >= h;
 }
 
-QSize FormWindow::clientSize() const {
+QSize FormWindow::designClientSize() const {
     if (form_->WindowState() == ui::vbMaximized) return QSize(px(screenTwips(true)), px(screenTwips(false)));
     QSize outer(px(form_->Width()), px(form_->Height()));
     if (form_->design().window.borderStyle == ui::BorderNone || coversScreen()) return outer;
     return QSize(std::max(1, outer.width() - frameWidthPx), std::max(1, outer.height() - frameHeightPx));
+}
+
+// The largest factor, at most 1, at which the window with its frame stands
+// whole on the display. A window that covers the display has no frame.
+double FormWindow::fitScale() const {
+    if (form_->WindowState() != ui::vbNormal) return 1;
+    const int screenWidth = px(screenTwips(true)), screenHeight = px(screenTwips(false));
+    if (screenWidth <= 0 || screenHeight <= 0) return 1;
+    const QSize inside = designClientSize();
+    const bool framed = form_->design().window.borderStyle != ui::BorderNone && !coversScreen();
+    const int roomWidth = screenWidth - (framed ? frameWidthPx : 0);
+    const int roomHeight = screenHeight - (framed ? frameHeightPx : 0);
+    if (roomWidth <= 0 || roomHeight <= 0) return 1;
+    return std::min({1.0, double(roomWidth) / inside.width(), double(roomHeight) / inside.height()});
+}
+
+void FormWindow::rescale() {
+    const double scale = fitScale();
+    if (scale == scale_) return;
+    scale_ = scale;
+    for (Binding& b : bindings_) {
+        if (!b.widget) continue;
+        b.widget->setFont(fontOf(*b.control));
+        syncGeometry(b);
+        fitCaption(b);
+    }
+}
+
+QRect FormWindow::pixels(const ui::Control& c) const {
+    const double perTwip = scale_ / twipsPerPixel();
+    auto at = [perTwip](double twips) { return int(std::lround(twips * perTwip)); };
+    const int x = at(c.Left()), y = at(c.Top());
+    return QRect(x, y, at(c.Left() + c.Width()) - x, at(c.Top() + c.Height()) - y);
+}
+
+QFont FormWindow::fontOf(const ui::Control& c) const {
+    QFont font = toQFont(c.font());
+    if (scale_ < 1 && font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * scale_);
+    return font;
+}
+
+QSize FormWindow::clientSize() const {
+    const QSize inside = designClientSize();
+    if (scale_ >= 1) return inside;
+    return QSize(std::max(1, int(std::lround(inside.width() * scale_))),
+                 std::max(1, int(std::lround(inside.height() * scale_))));
+}
+
+QRect FormWindow::placement() const {
+    const int screenWidth = px(screenTwips(true)), screenHeight = px(screenTwips(false));
+    const int state = form_->WindowState();
+    if (state == ui::vbMaximized || (state == ui::vbNormal && coversScreen()))
+        return QRect(0, 0, screenWidth, screenHeight);
+    const bool framed = form_->design().window.borderStyle != ui::BorderNone;
+    QSize outer = clientSize();
+    if (framed) outer += QSize(frameWidthPx, frameHeightPx);
+    QPoint at(px(form_->Left()), px(form_->Top()));
+    // A window drawn smaller to fit is kept on the display, though the form
+    // stands off it (centred while larger than the display).
+    if (scale_ < 1) {
+        at.setX(std::clamp(at.x(), 0, std::max(0, screenWidth - outer.width())));
+        at.setY(std::clamp(at.y(), 0, std::max(0, screenHeight - outer.height())));
+    }
+    return QRect(at, outer);
 }
 
 void FormWindow::applyFlags(QWidget* owner) {
@@ -891,7 +1011,7 @@ void FormWindow::applyPlacement() {
         if (window_->isFullScreen() || window_->isMaximized() || window_->isMinimized())
             window_->showNormal();
         window_->resize(size);
-        window_->move(px(form_->Left()), px(form_->Top()));
+        window_->move(placement().topLeft());
         window_->show();
     }
 }

@@ -14,8 +14,10 @@
 // list scrolls to its selected row once the event that moved it is over.
 #include "ui/form.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -53,8 +55,14 @@ class FormWindow : public QObject {
     // Shows the window in the form's state, above `owner` when given.
     void show(QWidget* owner);
     void hide();
-    // The size of the window's inside as the form's state gives it.
+    // The size of the window's inside as the form's state gives it, made
+    // smaller to fit the display when the form is larger.
     QSize clientSize() const;
+    // Where the window stands on the display, frame included, in pixels.
+    QRect placement() const;
+    // The factor the window is drawn at: 1, or less for a form larger than
+    // the display.
+    double scale() const { return scale_; }
     // The form is going away: input is no longer reported and the window
     // hides; the caller deletes this object once no event is running (the
     // widget whose signal unloaded the form may still be on the stack).
@@ -73,11 +81,24 @@ class FormWindow : public QObject {
         // they are laid in whole when it comes into view.
         bool rowsStale = true;
         bool scrollPending = false;
+        // The binding of the frame or picture box that holds the control.
+        int holder = -1;
+        // Brought to the front while it had no widget yet.
+        bool raised = false;
     };
     class Guard;
 
     void build();
+    // Whether the control is on view: visible, and in a container on view.
+    bool wanted(const Binding& b) const;
+    // Builds the widget of a control (its container's first), and those of
+    // the controls on view that it holds.
+    void buildWidget(Binding& b);
     QWidget* create(ui::Control& c, Binding& b);
+    // A widget built late goes where the design order puts it among its
+    // siblings, and into the tab order.
+    void placeInStack(Binding& b);
+    void orderTabs();
     void connectInput(Binding& b);
     void watch(QObject* o, Binding& b);
     void syncAll(Binding& b);
@@ -103,6 +124,12 @@ class FormWindow : public QObject {
     void applyFlags(QWidget* owner);
     void applyPlacement();
     bool coversScreen() const;
+    // The inside at the design's size, and the factor that makes it fit.
+    QSize designClientSize() const;
+    double fitScale() const;
+    void rescale();
+    QRect pixels(const ui::Control& c) const;
+    QFont fontOf(const ui::Control& c) const;
 
     // Input from the user.
     bool blocksInput(QEvent* e) const;
@@ -117,6 +144,7 @@ class FormWindow : public QObject {
     bool detached_ = false;
     int syncing_ = 0;
     bool releaseEndsDblClick_ = false;
+    double scale_ = 1;
     // Guarded: an owned window is deleted along with its owner's window.
     QPointer<QWidget> window_;
     std::vector<Binding> bindings_;

@@ -1,7 +1,8 @@
 // The screens as the Qt view shows them at the common display sizes: the
 // main and retail screens fill the display with every caption readable and
-// whole, the compact screen stays one 800 x 600 block, and check boxes and
-// option buttons are big enough for a finger. Each screen is also pictured
+// whole, the compact screen stays one 800 x 600 block, no window is larger
+// than the display (a form designed larger is drawn smaller, whole), and
+// check boxes and option buttons are big enough for a finger. Each screen is also pictured
 // (offscreen) at each size; with POS_SNAPSHOT_DIR set the pictures are kept
 // there to be looked at.
 #include "common/default_texts.h"
@@ -16,16 +17,24 @@
 #include "ui/user.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -39,9 +48,16 @@ struct Display {
 };
 
 const Display displays[] = {{1920, 1080}, {1366, 768}, {1280, 1024}, {1600, 900}};
+// Displays smaller than some of the forms.
+const Display smallDisplays[] = {{800, 600}, {1024, 768}, {1366, 768}};
 
 std::string sizeName(const Display& d) {
     return std::to_string(d.width) + "x" + std::to_string(d.height);
+}
+
+std::string rectText(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) +
+           "," + std::to_string(r.y());
 }
 
 // A widget on view, with its place in the window.
@@ -113,31 +129,45 @@ class ScreenFill : public ::testing::Test {
         platform::FormWindow view(*form, false);
         QWidget* window = view.window();
         window->resize(view.clientSize());
+        // A window drawn smaller to fit the display has smaller text and marks.
+        const double scale = view.scale();
         const std::vector<Shown> shown = shownWidgets(window);
         QRect used;
+        shownNames_.clear();
         for (const Shown& s : shown) {
             used |= s.rect;
+            shownNames_.push_back(s.widget->objectName().toStdString());
             EXPECT_TRUE(window->rect().contains(s.rect))
                 << s.widget->objectName().toStdString() << " reaches outside the window";
             if (QLabel* caption = captionOf(s.widget)) {
                 const std::string cut = cutOff(caption);
                 EXPECT_EQ(cut, "") << s.widget->objectName().toStdString();
-                EXPECT_GE(QFontInfo(caption->font()).pixelSize(), 9)
+                EXPECT_GE(QFontInfo(caption->font()).pixelSize(), std::lround(9 * scale))
                     << s.widget->objectName().toStdString() << " is too small to read";
             }
         }
-        checkMarks(shown);
+        checkMarks(shown, scale);
         used_ = used;
         window_ = window->size();
+        placed_ = view.placement();
+        EXPECT_TRUE(QRect(0, 0, d.width, d.height).contains(placed_))
+            << "the window, " << rectText(placed_) << ", leaves the display";
+        EXPECT_LE(window_.width(), placed_.width()) << "the window's inside is cut at the display's edge";
+        EXPECT_LE(window_.height(), placed_.height()) << "the window's inside is cut at the display's edge";
     }
 
-    // Check boxes and option buttons: 40 pixels tall at least, clear of
-    // every other control beside them.
-    void checkMarks(const std::vector<Shown>& shown) {
+    bool showed(const std::string& name) const {
+        return std::find(shownNames_.begin(), shownNames_.end(), name) != shownNames_.end();
+    }
+
+    // Check boxes and option buttons: 40 pixels tall at least (times the
+    // factor of a window drawn smaller), clear of every other control beside
+    // them.
+    void checkMarks(const std::vector<Shown>& shown, double scale = 1) {
         for (const Shown& mark : shown) {
             if (!qobject_cast<QCheckBox*>(mark.widget) && !qobject_cast<QRadioButton*>(mark.widget)) continue;
             const std::string name = mark.widget->objectName().toStdString();
-            EXPECT_GE(mark.rect.height(), 40) << name;
+            EXPECT_GE(mark.rect.height(), std::lround(40 * scale)) << name;
             for (const Shown& other : shown) {
                 if (other.widget == mark.widget ||
                     other.widget->parentWidget() != mark.widget->parentWidget())
@@ -157,6 +187,8 @@ class ScreenFill : public ::testing::Test {
     fakes::Headless env;
     QRect used_;
     QSize window_;
+    QRect placed_;
+    std::vector<std::string> shownNames_;
 };
 
 TEST_F(ScreenFill, MainAndRetailScreensUseTheWholeDisplay) {
@@ -172,16 +204,106 @@ TEST_F(ScreenFill, MainAndRetailScreensUseTheWholeDisplay) {
 
 // The compact screen keeps its 800 x 600 block on any display. On a wide
 // one the specials and drinks frame stands beside it (18740 twips from the
-// left, 4200 wide, 12015 high), all of it inside the window.
+// left, 4200 wide, 12015 high), all of it inside the window; on a display
+// 1281 to 1536 pixels wide, where that is wider than the display, the block
+// and the frame are drawn smaller, whole, filling the display's width.
 TEST_F(ScreenFill, CompactScreenIsOneBlockWithItsSpecialsBesideItWhenWide) {
     look("main2", Display{800, 600});
     EXPECT_LE(used_.right(), 800);
     EXPECT_LE(used_.bottom(), 600);
     EXPECT_GE(used_.right(), 790);
-    for (const Display& d : {displays[0], displays[1]}) {
+    look("main2", displays[0]);
+    EXPECT_TRUE(showed("Frame1"));
+    EXPECT_GE(used_.right(), (18740 + 4200) / 15 - 2);
+    EXPECT_GE(used_.bottom(), 12015 / 15 - 2);
+    for (const Display& d : {Display{1281, 800}, displays[1], Display{1440, 900}, Display{1536, 864}}) {
         look("main2", d);
-        EXPECT_GE(used_.right(), (18740 + 4200) / 15 - 2) << sizeName(d);
-        EXPECT_GE(used_.bottom(), 12015 / 15 - 2) << sizeName(d);
+        EXPECT_TRUE(showed("Frame1")) << sizeName(d);
+        EXPECT_GE(used_.right(), d.width * 98 / 100) << sizeName(d);
+    }
+}
+
+// Every window at each smaller display stands whole on it.
+TEST_F(ScreenFill, NoWindowIsLargerThanTheDisplay) {
+    for (const Display& d : smallDisplays) {
+        useDisplay(d);
+        for (const char* name : forms::all) {
+            if (!ui::rt().isForm(name)) continue;
+            SCOPED_TRACE(std::string(name) + " at " + sizeName(d));
+            ui::Form& form = ui::rt().form(name);
+            if (form.loaded()) form.Unload(ui::vbAppWindows);
+            form.Load();
+            platform::FormWindow view(form, false);
+            const QRect placed = view.placement();
+            EXPECT_TRUE(QRect(0, 0, d.width, d.height).contains(placed))
+                << "the window, " << rectText(placed) << ", leaves the display";
+            form.Unload(ui::vbAppWindows);
+            ui::rt().takeUnhandledErrors();
+        }
+    }
+}
+
+// The time clock, designed 976 x 560 pixels with its frame, is drawn smaller
+// on an 800 x 600 display: the ID box, "Clock-in/ Out Cashier", the employee
+// list and Close all show whole and readable inside it.
+TEST_F(ScreenFill, TimeClockShowsWholeOnTheSmallestDisplay) {
+    for (const Display& d : smallDisplays) {
+        look("frmempclockin", d);
+        for (const char* control : {"Text3", "Command3", "List2", "Command7"})
+            EXPECT_TRUE(showed(control)) << control << " at " << sizeName(d);
+    }
+}
+
+// A list or text box whose lines are wider than it scrolls sideways to show
+// the rest of them: the daily report's detailed list with a long item name,
+// and the time clock's list of employees with a long name.
+TEST_F(ScreenFill, ListsScrollSidewaysToShowLongLines) {
+    const std::string longName(60, 'W');
+    struct Case {
+        const char* form;
+        const char* control;
+        std::function<void(ui::Control&)> fill;
+    };
+    const Case cases[] = {
+        {"onedayreport", "Text15",
+         [&](ui::Control& c) { c.setText("Item\tCount\tAmount\r\n" + longName + "\t2\t1234.50\r\n"); }},
+        {"frmempclockin", "List2", [&](ui::Control& c) { c.AddItem(longName + " 1234.50"); }},
+    };
+    useDisplay(Display{1024, 768});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.form);
+        ui::Form& form = ui::rt().form(k.form);
+        if (form.loaded()) form.Unload(ui::vbAppWindows);
+        form.Show();
+        ui::Control& control = form.ctl(k.control);
+        ui::rt().dispatch([&] { k.fill(control); });
+        platform::FormWindow view(form, false);
+        QWidget* window = view.window();
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->resize(view.clientSize());
+        window->show();
+        QApplication::processEvents();
+        auto* area = window->findChild<QAbstractScrollArea*>(QString::fromStdString(control.path()));
+        ASSERT_NE(area, nullptr);
+        EXPECT_NE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QScrollBar* bar = area->horizontalScrollBar();
+        EXPECT_GT(bar->maximum(), 0) << "the long line does not scroll";
+        EXPECT_TRUE(bar->isVisible());
+        // Scrolled to the end, the long line's end is on view.
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+        int lineEnd = -1;
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(area)) {
+            QTextCursor end(edit->document()->findBlockByNumber(1));
+            end.movePosition(QTextCursor::EndOfBlock);
+            lineEnd = edit->cursorRect(end).left();
+        } else if (auto* list = qobject_cast<QListWidget*>(area)) {
+            lineEnd = list->visualItemRect(list->item(list->count() - 1)).right();
+        }
+        EXPECT_GE(lineEnd, 0);
+        EXPECT_LE(lineEnd, area->viewport()->width());
+        window->hide();
+        form.Unload(ui::vbAppWindows);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -167,16 +168,65 @@ TEST_F(ViewRows, FillingAListOrComboBoxInsertsEachRowOnce) {
 
 TEST_F(ViewRows, AListOutOfViewTakesItsRowsOnceWhenShown) {
     RowsForm& f = shown();
-    RowsInserted count(modelOf(widget("lstHidden")));
+    EXPECT_EQ(widget("lstHidden"), nullptr) << "a list never shown has no widget";
     f.target = "lstHidden";
     f.count = 1000;
     ui::user::click(f.ctl("cmdFill"));
-    EXPECT_EQ(count.rows, 0) << "a hidden list costs nothing";
     ui::rt().dispatch([&] { f.ctl("lstHidden").setListIndex(999); });
+    EXPECT_EQ(widget("lstHidden"), nullptr) << "a hidden list costs nothing";
+    ui::rt().dispatch([&] { f.ctl("lstHidden").setVisible(true); });
+    ASSERT_NE(widget("lstHidden"), nullptr);
+    EXPECT_EQ(modelOf(widget("lstHidden"))->rowCount(), 1000) << "shown, it takes its rows whole";
+    expectShowsExactly("lstHidden");
+
+    // Hidden again, its widget waits, and takes the rows whole once more.
+    RowsInserted count(modelOf(widget("lstHidden")));
+    ui::rt().dispatch([&] { f.ctl("lstHidden").setVisible(false); });
+    ui::user::click(f.ctl("cmdFill"));
     EXPECT_EQ(count.rows, 0);
     ui::rt().dispatch([&] { f.ctl("lstHidden").setVisible(true); });
     EXPECT_EQ(count.rows, 1000) << "shown, it takes its rows whole, once";
     expectShowsExactly("lstHidden");
+}
+
+// The open-orders screen keeps four hidden lists for each of its 138 slots
+// and its slot buttons in four frames, one of them shown. Its first open
+// builds no list widget and only the buttons on view; a mode builds the
+// buttons of its frame, and picking a slot the two lists it shows.
+TEST_F(ViewRows, HiddenControlsGetTheirWidgetsWhenFirstShown) {
+    ui::Form& screen = ui::rt().form("frmaddopenbig");
+    ui::rt().dispatch([&] { screen.Show(); });
+    QCoreApplication::processEvents();
+    QWidget* window = view->windowOf(screen);
+    ASSERT_NE(window, nullptr);
+    auto count = [&](const char* kind) {
+        long n = 0;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (w->inherits(kind) && !w->objectName().isEmpty()) ++n;
+        return n;
+    };
+    auto shownIn = [&](const char* frame) {
+        QWidget* holder = view->widgetOf(screen.ctl(frame));
+        return holder ? holder->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size() : -1;
+    };
+    EXPECT_EQ(count("QListWidget"), 0);
+    EXPECT_EQ(shownIn("Frame1"), 32); // slot 0 is hidden
+    EXPECT_EQ(view->widgetOf(screen.ctl("Frame2")), nullptr);
+
+    ui::user::click(screen.ctl("Command9")); // the call-in slots
+    EXPECT_EQ(shownIn("Frame2"), 33);
+    ui::user::click(screen.ctl("Command1", 40));
+    EXPECT_EQ(count("QListWidget"), 2);
+    for (const char* list : {"List1", "List3"}) {
+        QWidget* w = view->widgetOf(screen.ctl(list, 40));
+        ASSERT_NE(w, nullptr) << list;
+        EXPECT_TRUE(w->isVisible()) << list;
+    }
+    if (ui::Form* keyboard = ui::rt().formIfBuilt("frmkeyboard"))
+        ui::rt().dispatch([&] { keyboard->Unload(ui::vbAppWindows); });
+
+    // The screen only hides when asked to close; ending the program unloads it.
+    ui::rt().dispatch([&] { screen.Unload(ui::vbAppWindows); });
 }
 
 TEST_F(ViewRows, RowsFilledOnLoadAreLaidInOnceWhenTheWindowShows) {
