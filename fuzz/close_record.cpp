@@ -37,7 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (journal.size() > 4096 || dayFile.size() > 4096) return 0;
 
     fuzz::Folder folder;
-    folder.write(day_close::closeRecordFile, recordText);
+    // The open-order files' step (137 files, each flushed) is left to the
+    // unit tests: here it would only slow the search.
+    std::string onDisk = recordText;
+    if (record && record->emptyOpenOrders) {
+        day_close::CloseRecord without = *record;
+        without.emptyOpenOrders = false;
+        onDisk = day_close::closeRecordText(without);
+    }
+    folder.write(day_close::closeRecordFile, onDisk);
     folder.write(day_close::journalFile, journal);
     // The day file of the record's first part, or of a fixed day.
     const std::string date = record && !record->parts.empty() ? record->parts.front().date : "11-14-2015";

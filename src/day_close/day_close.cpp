@@ -143,8 +143,10 @@ bool writeBlock(const std::string& path, std::uint64_t at, const std::string& bl
     return true;
 }
 
-bool isDigits(std::string_view text, size_t most) {
-    return !text.empty() && text.size() <= most && text.find_first_not_of("0123456789") == std::string::npos;
+// A number as the record writes it: digits, no leading zero.
+bool isNumber(std::string_view text, size_t most) {
+    return !text.empty() && text.size() <= most &&
+           text.find_first_not_of("0123456789") == std::string::npos && (text.size() == 1 || text[0] != '0');
 }
 
 bool isFileDate(std::string_view text) {
@@ -277,7 +279,7 @@ std::optional<CloseRecord> readCloseRecord(std::string_view text) {
     std::vector<std::string> lines = pos::splitLines(std::string(text.substr(0, text.size() - 2)));
     if (lines.size() < 2 || lines.back() != "end") return std::nullopt;
     const std::vector<std::string> head = pos::split(lines.front(), ",");
-    if (head.size() != 5 || head[0] != "dayclose" || !isFileDate(head[1]) || !isDigits(head[2], digits) ||
+    if (head.size() != 5 || head[0] != "dayclose" || !isFileDate(head[1]) || !isNumber(head[2], digits) ||
         head[3].size() != 16 || head[3].find_first_not_of("0123456789abcdef") != std::string::npos ||
         (head[4] != "0" && head[4] != "1"))
         return std::nullopt;
@@ -288,7 +290,7 @@ std::optional<CloseRecord> readCloseRecord(std::string_view text) {
     record.emptyOpenOrders = head[4] == "1";
     for (size_t k = 1; k + 1 < lines.size(); ++k) {
         const std::vector<std::string> f = pos::split(lines[k], ",");
-        if (f.size() != 3 || !isFileDate(f[0]) || !isDigits(f[1], digits) || !isDigits(f[2], digits))
+        if (f.size() != 3 || !isFileDate(f[0]) || !isNumber(f[1], digits) || !isNumber(f[2], digits))
             return std::nullopt;
         record.parts.push_back({f[0], std::stoull(f[1]), std::stoull(f[2])});
     }

@@ -388,6 +388,7 @@ TEST_F(DayCloseTest, TheCloseRecordReadsBackOrAsNothing) {
              "dayclose,11-14-2015,1234,0123456789abcdef,1\r\n11-13-2015,0,80\r\nend\r\nmore\r\n",
              "dayclose,11-31-2015,1234,0123456789abcdef,1\r\nend\r\n", // no such day
              "dayclose,11-14-2015,-1,0123456789abcdef,1\r\nend\r\n",
+             "dayclose,11-14-2015,01234,0123456789abcdef,1\r\nend\r\n",
              "dayclose,11-14-2015,1234,0123456789ABCDEF,1\r\nend\r\n",
              "dayclose,11-14-2015,1234,0123456789abcdef,2\r\nend\r\n",
              "dayclose,11-14-2015,1234999999999999999999,0123456789abcdef,1\r\nend\r\n",
