@@ -236,7 +236,19 @@ std::string readAllOrEmpty(const FileRef& file) {
     }
 }
 
+namespace {
+std::function<void(const fs::path&)>& readHook() {
+    static std::function<void(const fs::path&)> hook;
+    return hook;
+}
+} // namespace
+
+void setFileReadHook(std::function<void(const fs::path&)> hook) {
+    readHook() = std::move(hook);
+}
+
 std::string readAll(const FileRef& file) {
+    if (readHook()) readHook()(file.path());
     if (unreadableFiles().count(file.path().string()) && fileExists(file)) fileError(EACCES);
     Fd fd(::open(file.path().c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {

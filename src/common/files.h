@@ -132,6 +132,11 @@ void failWrites(const FileRef& file, bool on);
 // the program may not read.
 void failReads(const FileRef& file, bool on);
 
+// For tests: called with the full path of every file read whole (readAll,
+// and so readAllOrEmpty and readLines), to count what a step reads. An
+// empty hook removes it.
+void setFileReadHook(std::function<void(const std::filesystem::path&)> hook);
+
 // Crash points, for tests of crash safety. Every step of this layer that
 // changes what the disk holds is one file operation: writing bytes to a file,
 // flushing a file or a folder to the disk, renaming a file, truncating one,

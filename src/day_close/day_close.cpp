@@ -7,6 +7,7 @@
 #include "common/money.h"
 #include "common/numbers.h"
 #include "common/open_order_files.h"
+#include "common/parked_orders.h"
 #include "common/strings.h"
 
 #include <algorithm>
@@ -93,36 +94,71 @@ std::string openOrdersAlert(const std::vector<std::string>& paths, const std::st
     return text + " (" + error + ")";
 }
 
-std::vector<std::string> nonEmptyLines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::string& line : pos::splitLines(text))
-        if (!isEmptyLine(line)) lines.push_back(std::move(line));
-    return lines;
-}
-
-// How many of records, from the first, already stand at the end of the day
-// file: a close that stopped after writing them and before emptying the
-// journal. The journal only grows at its end, so what such a close wrote is
-// always the start of what the journal holds now.
-size_t alreadyArchived(const std::vector<std::string>& dayFileLines,
-                       const std::vector<std::string>& records) {
-    for (size_t j = std::min(dayFileLines.size(), records.size()); j > 0; --j) {
-        if (!std::equal(records.begin(), records.begin() + long(j), dayFileLines.end() - long(j))) continue;
-        return j;
-    }
-    return 0;
-}
-
-std::string linesBlock(const std::vector<std::string>& records, size_t from) {
+std::string linesBlock(const std::vector<std::string>& records) {
     std::string block;
-    for (size_t k = from; k < records.size(); ++k)
-        block += records[k] + crlf;
+    for (const std::string& record : records)
+        block += record + crlf;
     return block + crlf;
+}
+
+// What a close appends to each day file, oldest date first: a journal of
+// one date goes as it stands, with its own empty lines.
+struct Block {
+    std::string date;
+    std::string bytes; // ends with CR LF
+};
+
+std::vector<Block> blocksOf(const std::string& journal, const std::string& closeDate,
+                            std::vector<std::string>* noDay = nullptr) {
+    const std::vector<DateGroup> groups = groupByDate(journal, closeDate, noDay);
+    std::vector<Block> blocks;
+    for (const DateGroup& g : groups)
+        blocks.push_back({g.date, groups.size() == 1 ? journal + crlf : linesBlock(g.records)});
+    return blocks;
+}
+
+// Where an append to a file holding text begins: the file layer first ends
+// a last line that lost its line end.
+std::uint64_t appendStart(const std::string& text) {
+    if (text.empty() || text.ends_with(crlf)) return text.size();
+    return text.size() + (text.back() == '\r' ? 1 : 2);
 }
 
 // Appends text that ends with CR LF in one durable write.
 void appendBlock(const std::string& path, const std::string& block) {
     pos::appendLine(path, std::string_view(block).substr(0, block.size() - 2));
+}
+
+// Puts the block at its place in the day file, unless it is there already.
+// An append cut short inside the block is written again whole; a file that
+// went on after the place without the block (a refund filed to the closed
+// day) gets the block at its end. Tells whether it wrote.
+bool writeBlock(const std::string& path, std::uint64_t at, const std::string& block) {
+    const std::string text = pos::fileExists(path) ? pos::readAll(path) : std::string();
+    if (text.size() >= at + block.size() && text.compare(at, block.size(), block) == 0) return false;
+    if (text.size() > at && text.size() < at + block.size() && block.starts_with(text.substr(at)))
+        pos::writeWhole(path, text.substr(0, at) + block);
+    else
+        appendBlock(path, block);
+    return true;
+}
+
+// A number as the record writes it: digits, no leading zero.
+bool isNumber(std::string_view text, size_t most) {
+    return !text.empty() && text.size() <= most &&
+           text.find_first_not_of("0123456789") == std::string::npos && (text.size() == 1 || text[0] != '0');
+}
+
+bool isFileDate(std::string_view text) {
+    return pos::parseFileDate(text) && pos::dayFile(text);
+}
+
+std::string hexSum(std::uint64_t sum) {
+    static const char* digits = "0123456789abcdef";
+    std::string text(16, '0');
+    for (size_t k = 16; k-- > 0; sum >>= 4)
+        text[k] = digits[sum & 15];
+    return text;
 }
 
 bool listed(const std::vector<std::string>& listedDates, const std::string& date) {
@@ -217,148 +253,306 @@ bool isEmptyLine(std::string_view line) {
     return pos::trim(line).empty();
 }
 
+// --- The close record ---------------------------------------------------------
+
+std::uint64_t checkSum(std::string_view bytes) {
+    std::uint64_t sum = 14695981039346656037ull;
+    for (const unsigned char c : bytes) {
+        sum ^= c;
+        sum *= 1099511628211ull;
+    }
+    return sum;
+}
+
+std::string closeRecordText(const CloseRecord& record) {
+    std::string text = "dayclose," + record.closeDate + "," + std::to_string(record.journalBytes) + "," +
+                       hexSum(record.journalSum) + "," + (record.emptyOpenOrders ? "1" : "0") + crlf;
+    for (const CloseRecord::Part& part : record.parts)
+        text += part.date + "," + std::to_string(part.at) + "," + std::to_string(part.size) + crlf;
+    return text + "end" + crlf;
+}
+
+std::optional<CloseRecord> readCloseRecord(std::string_view text) {
+    // Numbers of up to 18 digits: no sum of two of them overflows.
+    constexpr size_t digits = 18;
+    if (!text.ends_with(crlf)) return std::nullopt;
+    std::vector<std::string> lines = pos::splitLines(std::string(text.substr(0, text.size() - 2)));
+    if (lines.size() < 2 || lines.back() != "end") return std::nullopt;
+    const std::vector<std::string> head = pos::split(lines.front(), ",");
+    if (head.size() != 5 || head[0] != "dayclose" || !isFileDate(head[1]) || !isNumber(head[2], digits) ||
+        head[3].size() != 16 || head[3].find_first_not_of("0123456789abcdef") != std::string::npos ||
+        (head[4] != "0" && head[4] != "1"))
+        return std::nullopt;
+    CloseRecord record;
+    record.closeDate = head[1];
+    record.journalBytes = std::stoull(head[2]);
+    record.journalSum = std::stoull(head[3], nullptr, 16);
+    record.emptyOpenOrders = head[4] == "1";
+    for (size_t k = 1; k + 1 < lines.size(); ++k) {
+        const std::vector<std::string> f = pos::split(lines[k], ",");
+        if (f.size() != 3 || !isFileDate(f[0]) || !isNumber(f[1], digits) || !isNumber(f[2], digits))
+            return std::nullopt;
+        record.parts.push_back({f[0], std::stoull(f[1]), std::stoull(f[2])});
+    }
+    return record;
+}
+
+std::string openOrderFileAfterClose(const std::string& text) {
+    std::vector<std::string> lines = pos::splitLines(text);
+    if (!lines.empty()) lines.pop_back(); // after the last CR LF
+    std::string kept = crlf;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> fields = pos::split(line, ",");
+        if (fields.size() > pos::parkingFieldIndex && pos::readParkingField(fields[pos::parkingFieldIndex]))
+            kept += line + crlf;
+    }
+    return kept;
+}
+
 // --- The close ---------------------------------------------------------------
 
-CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders, const std::string& today) {
-    CloseResult result;
-    std::vector<std::string> alerts;
-    auto finish = [&](CloseResult::Status status) {
-        result.status = status;
-        result.alert = pos::join(alerts, crlf);
-        return result;
-    };
-    auto fail = [&](const std::string& text, bool alert) {
-        result.failures.push_back(text);
-        if (alert) alerts.push_back(text);
-        return finish(CloseResult::Failed);
-    };
+namespace {
 
+// One call of the close: what it did and what the user must be told.
+class Closing {
+  public:
+    CloseResult finish(CloseResult::Status status) {
+        result_.status = status;
+        result_.alert = pos::join(alerts_, crlf);
+        return result_;
+    }
+    CloseResult fail(const std::string& text, bool alert) {
+        failed(text, alert);
+        return finish(CloseResult::Failed);
+    }
+
+    enum class Resumed { Nothing, Completed, Failed };
+    Resumed resume();
+    bool carryOut(const CloseRecord& record, const std::string& archived, const std::vector<Block>& blocks,
+                  const std::vector<std::string>& noDay, bool resumed);
+
+  private:
+    void failed(const std::string& text, bool alert) {
+        result_.failures.push_back(text);
+        if (alert) alerts_.push_back(text);
+    }
+    void listDates(const std::vector<Block>& blocks, bool resumed);
+    void emptyOpenOrderFiles();
+    void dropRecord();
+
+    CloseResult result_;
+    std::vector<std::string> alerts_;
+};
+
+// Completes the close whose record is on disk. A record that is not whole
+// is none: the close it stood for had not written yet.
+Closing::Resumed Closing::resume() {
+    if (!pos::fileExists(closeRecordFile)) return Resumed::Nothing;
+    std::optional<CloseRecord> record;
     std::string journal;
     try {
+        record = readCloseRecord(pos::readAll(closeRecordFile));
+        if (!record) return Resumed::Nothing;
         journal = pos::readAll(journalFile);
     } catch (const pos::RuntimeError& e) {
-        return fail("Day close failed: could not read " + shownName(journalFile) + " (" + e.what() + ")",
-                    false);
+        failed(std::string("Day close failed: could not complete the close cut short (") + e.what() + ")",
+               false);
+        return Resumed::Failed;
     }
-    const std::optional<std::string> closeDate = closeDateOf(newestDate, journal, today);
-    if (!closeDate)
-        return fail("Day close failed: no date to close under ('" + pos::trim(newestDate) + "' is no day)",
-                    true);
+    // A journal that no longer starts with the archived bytes was emptied:
+    // only the record was left behind.
+    if (journal.size() < record->journalBytes ||
+        checkSum(std::string_view(journal).substr(0, record->journalBytes)) != record->journalSum) {
+        dropRecord();
+        return Resumed::Completed;
+    }
+    const std::string archived = journal.substr(0, record->journalBytes);
+    std::vector<std::string> noDay;
+    const std::vector<Block> blocks = blocksOf(archived, record->closeDate, &noDay);
+    bool matches = blocks.size() == record->parts.size();
+    for (size_t k = 0; matches && k < blocks.size(); ++k)
+        matches = blocks[k].date == record->parts[k].date && blocks[k].bytes.size() == record->parts[k].size;
+    if (!matches) {
+        failed("Day close failed: " + shownName(closeRecordFile) + " does not match the journal", true);
+        return Resumed::Failed;
+    }
+    return carryOut(*record, archived, blocks, noDay, true) ? Resumed::Completed : Resumed::Failed;
+}
 
+// The steps of a recorded close, each skipped when it is done already, so
+// that the same steps complete a close cut short anywhere. archived is the
+// start of the journal the record stands for. False when a failure stopped
+// it (the record stays for the next close).
+bool Closing::carryOut(const CloseRecord& record, const std::string& archived,
+                       const std::vector<Block>& blocks, const std::vector<std::string>& noDay,
+                       bool resumed) {
     // Every record into the day file of its date, before anything else
     // changes. A day file that cannot be written stops the close here: the
     // journal keeps every record, and the next close writes what is missing.
-    std::vector<std::string> noDay;
-    const std::vector<DateGroup> groups = groupByDate(journal, *closeDate, &noDay);
-    const std::vector<std::string> listedDates = pos::split(pos::readAllOrEmpty(datesFile), crlf);
-    std::vector<std::string> toList;
-    for (const DateGroup& g : groups) {
-        const std::string path = dayFilePath(g.date);
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        const std::string path = dayFilePath(blocks[k].date);
         try {
-            const size_t done =
-                alreadyArchived(nonEmptyLines(pos::fileExists(path) ? pos::readAll(path) : ""), g.records);
-            if (done == g.records.size()) {
-                if (!listed(listedDates, g.date)) toList.push_back(g.date);
-                continue;
-            }
-            // A journal of one date goes as it stands, with its own empty lines.
-            appendBlock(path, groups.size() == 1 && done == 0 ? journal + crlf : linesBlock(g.records, done));
-            result.dates.push_back(g.date);
-            if (done == 0 || !listed(listedDates, g.date)) toList.push_back(g.date);
+            if (writeBlock(path, record.parts[k].at, blocks[k].bytes))
+                result_.dates.push_back(blocks[k].date);
         } catch (const pos::RuntimeError& e) {
-            return fail("Day close failed: could not write " + shownName(path) + " (" + e.what() + ")", true);
+            failed("Day close failed: could not write " + shownName(path) + " (" + e.what() + ")", true);
+            return false;
         }
     }
-    if (!noDay.empty()) {
-        alerts.push_back(noDayAlert(noDay, dayFilePath(*closeDate)));
-        result.failures.push_back(alerts.back());
-    }
+    if (!noDay.empty()) failed(noDayAlert(noDay, dayFilePath(record.closeDate)), true);
 
-    // The list of closed days only indexes the day files: when it cannot be
-    // written the records are safe all the same, and the close goes on; the
-    // next close lists what this one could not.
-    for (const std::string& date : unlistedDayFiles(listedDates))
-        if (!listed(toList, date)) toList.push_back(date);
-    std::stable_sort(toList.begin(), toList.end(),
-                     [](const std::string& a, const std::string& b) { return dateKey(a) < dateKey(b); });
-    if (!toList.empty()) {
-        try {
-            appendBlock(datesFile, pos::join(toList, crlf) + crlf);
-        } catch (const pos::RuntimeError& e) {
-            alerts.push_back("Day close: could not list the date in " + shownName(datesFile) + " (" +
-                             e.what() + ")");
-            result.failures.push_back(alerts.back());
-        }
-    }
-
-    // The parked orders' tickets go before the journal is emptied: a close
-    // that stops in between is made again in full at the next call.
-    if (emptyOpenOrders) {
-        std::vector<std::string> notEmptied;
-        std::string error;
-        bool created = false;
-        for (int slot = firstEmptiedSlot; slot <= lastEmptiedSlot; ++slot) {
-            const std::string path = openOrderFilePath(slot);
-            try {
-                // One already empty stays as it is, and a missing one is
-                // created in place: no needless writes, under a kitchen
-                // display that reads them.
-                if (!pos::fileExists(path) && pos::createFile(path, crlf)) {
-                    created = true;
-                    continue;
-                }
-                if (pos::readAllOrEmpty(path) == crlf) continue;
-                pos::writeWhole(path, crlf);
-            } catch (const pos::RuntimeError& e) {
-                result.failures.push_back("Day close: could not empty " + shownName(path) + " (" + e.what() +
-                                          ")");
-                if (notEmptied.empty()) error = e.what();
-                notEmptied.push_back(path);
-            }
-        }
-        if (created) pos::flushFolder("data");
-        if (!notEmptied.empty()) alerts.push_back(openOrdersAlert(notEmptied, error));
-    }
+    listDates(blocks, resumed);
+    if (record.emptyOpenOrders) emptyOpenOrderFiles();
 
     // The journal starts again with one empty line. A record written since
     // it was read stays in the new journal.
     try {
         const std::string now = pos::readAll(journalFile);
-        if (now.compare(0, journal.size(), journal) != 0)
+        if (now.compare(0, archived.size(), archived) != 0)
             throw pos::RuntimeError("the journal changed during the close");
-        pos::writeWhole(journalFile, crlf + now.substr(journal.size()));
+        pos::writeWhole(journalFile, crlf + now.substr(archived.size()));
     } catch (const pos::RuntimeError& e) {
-        return fail("Day close failed: could not empty " + shownName(journalFile) + " (" + e.what() + ")",
-                    false);
+        failed("Day close failed: could not empty " + shownName(journalFile) + " (" + e.what() + ")", false);
+        return false;
     }
-    return finish(CloseResult::Closed);
+    if (!blocks.empty()) dropRecord();
+    return true;
 }
 
-std::optional<CloseResult> completeCutShortClose() {
+// The list of closed days only indexes the day files: when it cannot be
+// written the records are safe all the same, and the close goes on; the
+// next close lists what this one could not. Each close lists its dates; a
+// close completed lists those not listed yet (its own listing may be done).
+void Closing::listDates(const std::vector<Block>& blocks, bool resumed) {
+    const std::vector<std::string> listedDates = pos::split(pos::readAllOrEmpty(datesFile), crlf);
+    std::vector<std::string> toList;
+    for (const Block& b : blocks)
+        if (!resumed || !listed(listedDates, b.date)) toList.push_back(b.date);
+    for (const std::string& date : unlistedDayFiles(listedDates))
+        if (!listed(toList, date)) toList.push_back(date);
+    std::stable_sort(toList.begin(), toList.end(),
+                     [](const std::string& a, const std::string& b) { return dateKey(a) < dateKey(b); });
+    if (toList.empty()) return;
+    try {
+        appendBlock(datesFile, pos::join(toList, crlf) + crlf);
+    } catch (const pos::RuntimeError& e) {
+        failed("Day close: could not list the date in " + shownName(datesFile) + " (" + e.what() + ")", true);
+    }
+}
+
+// The parked orders' tickets go before the journal is emptied. A slot that
+// still holds a parked order keeps that order's records: the kitchen display
+// goes on showing it and a restart rebuilds it.
+void Closing::emptyOpenOrderFiles() {
+    std::vector<std::string> notEmptied;
+    std::string error;
+    bool created = false;
+    for (int slot = firstEmptiedSlot; slot <= lastEmptiedSlot; ++slot) {
+        const std::string path = openOrderFilePath(slot);
+        try {
+            // One already as it must be stays as it is, and a missing one is
+            // created in place: no needless writes, under a kitchen display
+            // that reads them. One that cannot be read may hold a parked
+            // order, and is left as it is.
+            if (!pos::fileExists(path) && pos::createFile(path, crlf)) {
+                created = true;
+                continue;
+            }
+            const std::string text = pos::readAll(path);
+            const std::string after = openOrderFileAfterClose(text);
+            if (text != after) pos::writeWhole(path, after);
+        } catch (const pos::RuntimeError& e) {
+            result_.failures.push_back("Day close: could not empty " + shownName(path) + " (" + e.what() +
+                                       ")");
+            if (notEmptied.empty()) error = e.what();
+            notEmptied.push_back(path);
+        }
+    }
+    try {
+        if (created) pos::flushFolder("data");
+    } catch (const pos::RuntimeError& e) {
+        // The files are there; only their names may not yet be on disk.
+        result_.failures.push_back(std::string("Day close: could not flush the data folder (") + e.what() +
+                                   ")");
+    }
+    if (!notEmptied.empty()) alerts_.push_back(openOrdersAlert(notEmptied, error));
+}
+
+// The record goes once the journal is emptied. One that cannot be removed
+// is emptied, which reads as no record.
+void Closing::dropRecord() {
+    try {
+        pos::removeFile(closeRecordFile);
+    } catch (const pos::RuntimeError&) {
+        try {
+            pos::writeWhole(closeRecordFile, "");
+        } catch (const pos::RuntimeError& e) {
+            failed("Day close: could not remove " + shownName(closeRecordFile) + " (" + e.what() + ")",
+                   false);
+        }
+    }
+}
+
+} // namespace
+
+CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders, const std::string& today) {
+    Closing closing;
+    if (closing.resume() == Closing::Resumed::Failed) return closing.finish(CloseResult::Failed);
+
     std::string journal;
     try {
         journal = pos::readAll(journalFile);
-    } catch (const pos::RuntimeError&) {
-        return std::nullopt;
+    } catch (const pos::RuntimeError& e) {
+        return closing.fail(
+            "Day close failed: could not read " + shownName(journalFile) + " (" + e.what() + ")", false);
     }
-    const std::vector<std::string> lines = nonEmptyLines(journal);
-    if (lines.empty()) return std::nullopt;
-    const std::string newestDate = firstField(lines.back());
-    const std::optional<std::string> closeDate = closeDateOf(newestDate, journal, {});
-    if (!closeDate) return std::nullopt;
-    try {
-        for (const DateGroup& g : groupByDate(journal, *closeDate)) {
-            const std::string path = dayFilePath(g.date);
-            if (!pos::fileExists(path) ||
-                alreadyArchived(nonEmptyLines(pos::readAll(path)), g.records) != g.records.size())
-                return std::nullopt;
+    const std::optional<std::string> closeDate = closeDateOf(newestDate, journal, today);
+    if (!closeDate)
+        return closing.fail(
+            "Day close failed: no date to close under ('" + pos::trim(newestDate) + "' is no day)", true);
+
+    // What the close is about to write goes to the disk before its first
+    // write: which bytes of the journal it archives, and where each day
+    // file's block begins.
+    std::vector<std::string> noDay;
+    const std::vector<Block> blocks = blocksOf(journal, *closeDate, &noDay);
+    CloseRecord record{*closeDate, journal.size(), checkSum(journal), emptyOpenOrders, {}};
+    for (const Block& b : blocks) {
+        const std::string path = dayFilePath(b.date);
+        try {
+            const std::string text = pos::fileExists(path) ? pos::readAll(path) : std::string();
+            record.parts.push_back({b.date, appendStart(text), b.bytes.size()});
+        } catch (const pos::RuntimeError& e) {
+            return closing.fail(
+                "Day close failed: could not write " + shownName(path) + " (" + e.what() + ")", true);
         }
-    } catch (const pos::RuntimeError&) {
-        return std::nullopt;
     }
-    // Which window's close it was is not known: the parked orders' files
-    // are left to the next close rather than emptied under a parked order.
-    return closeDay(newestDate, false);
+    if (!blocks.empty()) {
+        try {
+            pos::writeWhole(closeRecordFile, closeRecordText(record));
+        } catch (const pos::RuntimeError& e) {
+            return closing.fail("Day close failed: could not write " + shownName(closeRecordFile) + " (" +
+                                    e.what() + ")",
+                                true);
+        }
+    }
+    const bool done = closing.carryOut(record, journal, blocks, noDay, false);
+    return closing.finish(done ? CloseResult::Closed : CloseResult::Failed);
+}
+
+std::optional<CloseResult> completeCutShortClose() {
+    // No record, no close cut short: nothing else is read.
+    if (!pos::fileExists(closeRecordFile)) return std::nullopt;
+    Closing closing;
+    switch (closing.resume()) {
+    case Closing::Resumed::Nothing:
+        return std::nullopt;
+    case Closing::Resumed::Completed:
+        return closing.finish(CloseResult::Closed);
+    case Closing::Resumed::Failed:
+        break;
+    }
+    return closing.finish(CloseResult::Failed);
 }
 
 // --- Day summary -------------------------------------------------------------

@@ -10,19 +10,27 @@
 //   data/<mm-dd-yyyy>.txt    the day file of one date: each close appends the
 //                            records of that date as one block and CR LF
 //   data/data_dates.txt      one "mm-dd-yyyy" line for each date closed
-//   data/opentablefile<k>.txt  the parked orders of slot k, emptied by the
-//                            small window's close for k = 1 to 137
+//   data/dayclose.txt        the close record: what a close is about to
+//                            write, there only while a close is under way
+//   data/opentablefile<k>.txt  the parked orders of slot k: the small
+//                            window's close empties it for k = 1 to 137,
+//                            keeping only the records of an order still
+//                            parked there
 //
 // A close never loses or doubles a record, whatever fails and wherever the
-// program stops: the journal is emptied only after its records are on disk in
-// their day files, the journal is replaced atomically, and a close that finds
-// the start of its journal already at the end of a day file (an earlier close
-// that stopped before emptying the journal) appends only what is not there.
+// program stops. Before its first write it records, durably, which bytes of
+// the journal it archives and where each day file's block begins; the
+// journal is emptied only after its records are on disk in their day files,
+// and is replaced atomically; the record goes last. A close cut short (the
+// program stopped, or a write failed) is completed from that record, at the
+// next start or at the next close, whatever the day files and the journal
+// hold: records are never told apart by their text.
 #include "common/data_paths.h"
 #include "common/datetime.h"
 #include "sale/sale_sums.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +41,7 @@ namespace day_close {
 
 inline constexpr const char* journalFile = "data/mytodaydata.txt";
 inline constexpr const char* datesFile = pos::closedDaysFile;
+inline constexpr const char* closeRecordFile = "data/dayclose.txt";
 inline constexpr int firstEmptiedSlot = 1;
 inline constexpr int lastEmptiedSlot = 137;
 inline constexpr int receiptBoxes = 12;
@@ -49,6 +58,35 @@ std::optional<std::string> fileDateOf(std::string_view dateField);
 
 // A line holding nothing but blanks is an empty line of the journal.
 bool isEmptyLine(std::string_view line);
+
+// --- The close record ---------------------------------------------------------
+
+// What a close is about to write. The journal only grows at its end until a
+// close replaces it, so its first journalBytes bytes, while they still sum
+// to journalSum, are the records the close archives; which record goes to
+// which day file follows from them and closeDate.
+struct CloseRecord {
+    std::string closeDate; // "mm-dd-yyyy": the day of records dated no day
+    std::uint64_t journalBytes = 0;
+    std::uint64_t journalSum = 0; // checkSum of those bytes
+    bool emptyOpenOrders = false;
+    struct Part {
+        std::string date;       // the day file, "mm-dd-yyyy"
+        std::uint64_t at = 0;   // where its block begins in the day file
+        std::uint64_t size = 0; // the block's bytes
+        bool operator==(const Part&) const = default;
+    };
+    std::vector<Part> parts; // oldest date first
+    bool operator==(const CloseRecord&) const = default;
+};
+
+// The check sum of journal bytes the record holds (64-bit FNV-1a).
+std::uint64_t checkSum(std::string_view bytes);
+
+// The record as the file holds it, and back. Any text that is not a whole
+// record as written reads as nothing.
+std::string closeRecordText(const CloseRecord& record);
+std::optional<CloseRecord> readCloseRecord(std::string_view text);
 
 // --- The close ---------------------------------------------------------------
 
@@ -75,15 +113,22 @@ struct CloseResult {
 // journal that names one, or today when none does) and the user is told. The
 // dates are listed oldest first, the journal is left holding one empty line,
 // and with emptyOpenOrders the open-order files of slots 1 to 137 are
-// rewritten with one empty line.
+// rewritten with one empty line, each followed by the parking records of an
+// order still parked on its slot. A close cut short earlier is completed
+// first.
 CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders, const std::string& today = {});
 
-// Completes a close that stopped after writing the journal's records into
-// their day files and before emptying the journal (the program was ended in
-// between): when every record of the journal already stands at the end of
-// the day file of its date, the dates are listed as needed and the journal
-// is emptied. Nothing otherwise.
+// Completes a close cut short (the program stopped, or a write failed),
+// from its close record: the blocks not yet in their day files are written,
+// the dates listed, the open-order files emptied when that close was to,
+// and the archived records taken off the journal. Nothing, and no file
+// read, when no close record is there.
 std::optional<CloseResult> completeCutShortClose();
+
+// What the file of a parking slot holds after the close: one empty line,
+// and after it the records that carry a parking (the order still parked
+// there), in their order. A last line without its line end is no record.
+std::string openOrderFileAfterClose(const std::string& text);
 
 // --- Day summary -------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "day_close/day_close.h"
 #include "support/child_process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -67,17 +68,20 @@ std::string dateOfRecord(const std::string& record) {
 struct Run {
     bool firstClose;
     bool sellAfterRestart;
+    // The day file already ends with a sale the same as the journal's first
+    // (rung in the same second just after an earlier close).
+    bool likeLastArchived = false;
 };
 
 // Stops the close after its 1st, 2nd, 3rd ... file operation, until a close
 // runs to its end; after each stop the program starts again on the same
-// folder, with sellAfterRestart sells once more, and closes again. Returns
-// the number of stops.
+// folder, completes the close cut short, with sellAfterRestart sells once
+// more, and closes again. Returns the number of stops.
 long stopAtEveryFileOperation(const Run run) {
     const std::vector<std::string> sales = {
         saleRecord("11/13/2015", 11132015230000), saleRecord("11/13/2015", 11132015235900),
         saleRecord("11/14/2015", 11142015000100), saleRecord("11/14/2015", 11142015000200)};
-    const std::string older = saleRecord("11/13/2015", 11132015080000);
+    const std::string older = run.likeLastArchived ? sales[0] : saleRecord("11/13/2015", 11132015080000);
 
     long crashPoints = 0;
     {
@@ -113,6 +117,23 @@ long stopAtEveryFileOperation(const Run run) {
             const std::string left = pos::readAll(folder / "data" / "mytodaydata.txt");
             EXPECT_TRUE(left == journal || left == "\r\n") << n;
 
+            std::vector<std::string> expected = journalSales;
+            if (!run.firstClose) expected.push_back(older);
+            const auto countIn = [](const std::vector<std::string>& records, const std::string& sale) {
+                return size_t(std::count(records.begin(), records.end(), sale));
+            };
+
+            // The start completes the close cut short, or finds none: every
+            // record is in the journal or in its day file, not in both.
+            day_close::completeCutShortClose();
+            {
+                const std::multimap<std::string, std::string> archived = archivedRecords(folder);
+                const std::vector<std::string> left = journalRecords(folder);
+                for (const std::string& sale : expected)
+                    EXPECT_EQ(archived.count(sale) + countIn(left, sale), countIn(expected, sale))
+                        << sale << " at start, stopped after operation " << n;
+            }
+
             const std::string late = saleRecord("11/14/2015", 11142015080000 + n);
             EXPECT_EQ(inChild(folder,
                               [&] {
@@ -122,13 +143,12 @@ long stopAtEveryFileOperation(const Run run) {
                       0)
                 << n;
 
-            std::vector<std::string> expected = journalSales;
-            if (!run.firstClose) expected.push_back(older);
             if (run.sellAfterRestart) expected.push_back(late);
             const std::multimap<std::string, std::string> archived = archivedRecords(folder);
             EXPECT_EQ(archived.size(), expected.size()) << "stopped after operation " << n;
             for (const std::string& sale : expected) {
-                EXPECT_EQ(archived.count(sale), 1u) << sale << " stopped after operation " << n;
+                EXPECT_EQ(archived.count(sale), countIn(expected, sale))
+                    << sale << " stopped after operation " << n;
                 if (archived.count(sale)) {
                     EXPECT_EQ(archived.find(sale)->second, dateOfRecord(sale)) << n;
                 }
@@ -165,6 +185,14 @@ TEST(DayCloseCrash, StoppedAtEveryFileOperation) {
 // The same, and the restarted program sells once before it closes again.
 TEST(DayCloseCrash, StoppedAtEveryFileOperationThenSelling) {
     const long stops = stopAtEveryFileOperation({false, true});
+    report(stops);
+    EXPECT_GT(stops, 10);
+}
+
+// The journal's first sale is the same as the last one archived, and its
+// second date's day file is new: a stop anywhere loses and doubles nothing.
+TEST(DayCloseCrash, ASaleLikeTheLastArchivedStoppedAtEveryFileOperation) {
+    const long stops = stopAtEveryFileOperation({false, true, true});
     report(stops);
     EXPECT_GT(stops, 10);
 }

@@ -1,4 +1,6 @@
+#include "common/errors.h"
 #include "common/files.h"
+#include "common/parked_orders.h"
 #include "common/strings.h"
 #include "day_close/day_close.h"
 
@@ -195,20 +197,33 @@ TEST_F(DayCloseTest, AJournalThatCannotBeEmptiedIsRetriedWithoutDoubling) {
     EXPECT_EQ(file(day_close::journalFile), "\r\n");
 }
 
-// A close that stopped before emptying the journal, after which the program
-// went on selling into the same journal: what is archived is not archived
-// again, the rest is.
-TEST_F(DayCloseTest, RecordsAlreadyArchivedAreNotArchivedAgain) {
-    pos::writeWhole("data/11-14-2015.txt", "\r\n" + sale1 + "\r\n\r\n");
-    pos::appendLine(day_close::datesFile, "11-14-2015");
-    journal("\r\n" + sale1 + "\r\n" + sale2 + "\r\n" + lateSale + "\r\n");
+// A sale the same as the last one archived (same items, tender and second,
+// rung just after a close of the same date) is a sale of its own: a start
+// leaves it in the journal and the next close archives it.
+TEST_F(DayCloseTest, ASaleLikeTheLastArchivedIsArchivedToo) {
+    struct Case {
+        std::string journal, dayFile14, dayFile15;
+    };
+    const std::string archived = "\r\n" + sale1 + "\r\n\r\n";
+    const std::vector<Case> cases = {
+        {"\r\n" + sale1 + "\r\n", archived + "\r\n" + sale1 + "\r\n\r\n", ""},
+        {"\r\n" + sale1 + "\r\n" + sale2 + "\r\n" + lateSale + "\r\n",
+         archived + sale1 + "\r\n" + sale2 + "\r\n\r\n", lateSale + "\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        pos::writeWhole("data/11-14-2015.txt", archived);
+        pos::appendLine(day_close::datesFile, "11-14-2015");
+        journal(c.journal);
 
-    const CloseResult r = day_close::closeDay("11/15/2015", false);
-
-    EXPECT_EQ(r.status, CloseResult::Closed);
-    EXPECT_EQ(file("data/11-14-2015.txt"), "\r\n" + sale1 + "\r\n\r\n" + sale2 + "\r\n\r\n");
-    EXPECT_EQ(file("data/11-15-2015.txt"), lateSale + "\r\n\r\n");
-    EXPECT_EQ(file(day_close::datesFile), "11-14-2015\r\n11-15-2015\r\n");
+        EXPECT_FALSE(day_close::completeCutShortClose().has_value()) << c.journal;
+        EXPECT_EQ(file(day_close::journalFile), c.journal);
+        EXPECT_EQ(day_close::closeDay("11/14/2015", false).status, CloseResult::Closed) << c.journal;
+        EXPECT_EQ(file("data/11-14-2015.txt"), c.dayFile14) << c.journal;
+        EXPECT_EQ(file("data/11-15-2015.txt"), c.dayFile15) << c.journal;
+        EXPECT_EQ(file(day_close::journalFile), "\r\n");
+        fs::remove_all(folder / "data");
+        pos::createFolder("data");
+    }
 }
 
 // The open-order files end with one empty line each, at no needless write:
@@ -233,54 +248,193 @@ TEST_F(DayCloseTest, OpenOrderFilesAreWrittenOnlyWhenNeeded) {
 
     pos::writeWhole("data/opentablefile5.txt", "parked\r\n");
     const Counts first = close("11/14/2015");
-    EXPECT_EQ(first.renames, 2); // the journal and slot 5
+    EXPECT_EQ(first.renames, 3); // the close record, the journal and slot 5
     EXPECT_EQ(first.slotOperations, 136 * 2 + 1);
-    EXPECT_EQ(first.folderFlushes, 5); // day file, dates, slots created, slot 5, journal
+    // The close record, day file, dates, slots created, slot 5, journal.
+    EXPECT_EQ(first.folderFlushes, 6);
     for (int slot = 1; slot <= 137; ++slot)
         EXPECT_EQ(file(day_close::openOrderFilePath(slot)), "\r\n") << slot;
 
     const Counts second = close("11/15/2015");
-    EXPECT_EQ(second.renames, 1);
+    EXPECT_EQ(second.renames, 2);
     EXPECT_EQ(second.slotOperations, 0);
 }
 
-// A close stopped between writing the day files and emptying the journal is
-// completed at start; a journal holding anything not yet archived is left to
-// the next close.
-TEST_F(DayCloseTest, ACloseCutShortIsCompleted) {
-    struct Case {
-        std::string dayFile14, dayFile15, journal;
-        bool completed;
-    };
-    const std::string both = "\r\n" + sale1 + "\r\n" + sale2 + "\r\n";
-    const std::vector<Case> cases = {
-        {"\r\nolder\r\n\r\n" + both + "\r\n", "", both, true},
-        {sale1 + "\r\n" + sale2 + "\r\n\r\n", lateSale + "\r\n\r\n",
-         sale1 + "\r\n" + lateSale + "\r\n" + sale2, true},
-        {sale1 + "\r\n\r\n", "", both, false},                      // sale2 is not archived
-        {sale1 + "\r\n\r\n", "", sale1 + "\r\n" + lateSale, false}, // nor lateSale
-        {both + "\r\n" + "later\r\n", "", both, false},             // not at the end
-        {"", "", both, false},
-        {"", "", "\r\n", false},
-    };
-    for (const Case& c : cases) {
-        if (!c.dayFile14.empty()) pos::writeWhole("data/11-14-2015.txt", c.dayFile14);
-        if (!c.dayFile15.empty()) pos::writeWhole("data/11-15-2015.txt", c.dayFile15);
-        pos::writeWhole("data/opentablefile3.txt", "parked\r\n");
-        journal(c.journal);
-        const std::optional<CloseResult> r = day_close::completeCutShortClose();
-        EXPECT_EQ(r.has_value(), c.completed) << c.journal;
-        EXPECT_EQ(file(day_close::journalFile), c.completed ? "\r\n" : c.journal) << c.journal;
-        EXPECT_EQ(file("data/11-14-2015.txt"), c.dayFile14) << c.journal;
-        EXPECT_EQ(file("data/11-15-2015.txt"), c.dayFile15) << c.journal;
-        EXPECT_EQ(file(day_close::datesFile), !c.completed          ? ""
-                                              : c.dayFile15.empty() ? "11-14-2015\r\n"
-                                                                    : "11-14-2015\r\n11-15-2015\r\n")
-            << c.journal;
-        EXPECT_EQ(file("data/opentablefile3.txt"), "parked\r\n");
-        fs::remove_all(folder / "data");
-        pos::createFolder("data");
+namespace {
+
+// A record of an order parked on a slot, as the open-orders screen writes it.
+std::string parkingRecord(const std::string& number, const std::string& item) {
+    pos::Parking p;
+    p.lines = {{item, "8.99", "0.00", "0.08"}};
+    p.due = "9.71";
+    p.tax = "0.72";
+    p.orderNumber = number;
+    return "0/0/0000," + number + "," + item + ":8.99#Cash:0,0,0,0.00,6," + pos::parkingField(p) + ",,,";
+}
+
+// Every line of the text that is not empty.
+std::vector<std::string> recordsOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (const std::string& line : pos::splitLines(text))
+        if (!day_close::isEmptyLine(line)) lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+// A close stopped at any of its writes (each write failing in turn, as when
+// the program is ended there) is completed from its record, at the next
+// start or by the next close, whatever the texts: the journal spans two
+// dates and starts with a sale the same as the last one archived. Every
+// record ends in the day file of its date as often as it was sold, the
+// dates are listed, the journal and the record are gone, and the order
+// parked on slot 3 is never lost.
+TEST_F(DayCloseTest, ACloseCutShortIsCompletedFromItsRecord) {
+    const std::string archived = "\r\n" + sale1 + "\r\n\r\n";
+    const std::string text = "\r\n" + sale1 + "\r\n" + lateSale + "\r\n" + sale2 + "\r\n";
+    const std::string lateSale2 = "11/15/2015,11152015000900,Tea:2.00#Cash:2.16,2.16,0.16,0.00";
+    const std::string parked = "\r\n" + parkingRecord("11142015140509", "Chicken Wrap") + "\r\n";
+    long stops = 0;
+    for (const bool atStart : {true, false}) {
+        for (long n = 1;; ++n) {
+            const std::string where = (atStart ? "start, " : "close, ") + std::to_string(n);
+            fs::remove_all(folder / "data");
+            pos::createFolder("data");
+            pos::writeWhole("data/11-14-2015.txt", archived);
+            pos::writeWhole(day_close::datesFile, "11-14-2015\r\n");
+            pos::writeWhole("data/opentablefile3.txt", parked);
+            pos::writeWhole("data/opentablefile4.txt", "parked\r\n");
+            journal(text);
+
+            bool stopped = false;
+            pos::setFileOperationHook([&](long count, pos::FileOperation, const fs::path&) {
+                if (count != n) return;
+                stopped = true;
+                throw pos::RuntimeError("Stopped");
+            });
+            const CloseResult first = day_close::closeDay("11/15/2015", true);
+            pos::setFileOperationHook({});
+            if (!stopped) {
+                EXPECT_EQ(first.status, CloseResult::Closed);
+                break;
+            }
+            ++stops;
+
+            if (atStart) {
+                const bool recorded =
+                    day_close::readCloseRecord(file(day_close::closeRecordFile)).has_value();
+                const std::optional<CloseResult> r = day_close::completeCutShortClose();
+                EXPECT_EQ(r.has_value(), recorded) << where;
+                if (r) {
+                    EXPECT_EQ(r->status, CloseResult::Closed) << where;
+                }
+                // Completed or untouched: no record both in the journal and
+                // in a day file.
+                const std::vector<std::string> left = recordsOf(file(day_close::journalFile));
+                EXPECT_TRUE(left.empty() || file(day_close::journalFile) == text) << where;
+                if (!left.empty()) {
+                    EXPECT_EQ(file("data/11-14-2015.txt"), archived) << where;
+                    EXPECT_EQ(file("data/11-15-2015.txt"), "") << where;
+                }
+            }
+            // The program goes on: one more sale, and the next close.
+            pos::appendLine(day_close::journalFile, lateSale2);
+            EXPECT_EQ(day_close::closeDay("11/15/2015", true).status, CloseResult::Closed) << where;
+
+            EXPECT_EQ(recordsOf(file("data/11-14-2015.txt")), (std::vector<std::string>{sale1, sale1, sale2}))
+                << where;
+            EXPECT_EQ(recordsOf(file("data/11-15-2015.txt")), (std::vector<std::string>{lateSale, lateSale2}))
+                << where;
+            EXPECT_TRUE(recordsOf(file(day_close::journalFile)).empty()) << where;
+            EXPECT_FALSE(pos::fileExists(day_close::closeRecordFile) &&
+                         day_close::readCloseRecord(file(day_close::closeRecordFile)))
+                << where;
+            const std::string dates = file(day_close::datesFile);
+            EXPECT_TRUE(dates.starts_with("11-14-2015\r\n")) << where << dates;
+            EXPECT_NE(dates.find("11-15-2015\r\n"), std::string::npos) << where << dates;
+            EXPECT_EQ(file("data/opentablefile3.txt"), parked) << where;
+        }
     }
+    EXPECT_GT(stops, 2 * 8);
+}
+
+// With no close record there is no close cut short: the start reads
+// nothing, whatever the journal and the day files hold.
+TEST_F(DayCloseTest, NoCloseRecordNoCloseToComplete) {
+    pos::writeWhole("data/11-14-2015.txt", "\r\n" + sale1 + "\r\n" + sale2 + "\r\n\r\n");
+    journal("\r\n" + sale1 + "\r\n" + sale2 + "\r\n");
+    int reads = 0;
+    pos::setFileReadHook([&](const fs::path&) { ++reads; });
+    EXPECT_FALSE(day_close::completeCutShortClose().has_value());
+    pos::setFileReadHook({});
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(file(day_close::journalFile), "\r\n" + sale1 + "\r\n" + sale2 + "\r\n");
+}
+
+// The record reads back as written; anything else, a record cut short or
+// edited included, reads as nothing.
+TEST_F(DayCloseTest, TheCloseRecordReadsBackOrAsNothing) {
+    const day_close::CloseRecord record{
+        "11-14-2015", 1234, 0x0123456789abcdefull, true, {{"11-13-2015", 0, 80}, {"11-14-2015", 4567, 1154}}};
+    const std::string text = day_close::closeRecordText(record);
+    EXPECT_EQ(text,
+              "dayclose,11-14-2015,1234,0123456789abcdef,1\r\n11-13-2015,0,80\r\n11-14-2015,4567,1154\r\n"
+              "end\r\n");
+    EXPECT_EQ(day_close::readCloseRecord(text), record);
+    for (size_t cut = 0; cut < text.size(); ++cut)
+        EXPECT_FALSE(day_close::readCloseRecord(text.substr(0, cut)).has_value()) << cut;
+    for (const std::string& bad : std::vector<std::string>{
+             "",
+             "dayclose,11-14-2015,1234,0123456789abcdef,1\r\n11-13-2015,0,80\r\nend\r\nmore\r\n",
+             "dayclose,11-31-2015,1234,0123456789abcdef,1\r\nend\r\n", // no such day
+             "dayclose,11-14-2015,-1,0123456789abcdef,1\r\nend\r\n",
+             "dayclose,11-14-2015,01234,0123456789abcdef,1\r\nend\r\n",
+             "dayclose,11-14-2015,1234,0123456789ABCDEF,1\r\nend\r\n",
+             "dayclose,11-14-2015,1234,0123456789abcdef,2\r\nend\r\n",
+             "dayclose,11-14-2015,1234999999999999999999,0123456789abcdef,1\r\nend\r\n",
+             "dayclose,11-14-2015,1234,0123456789abcdef,1\r\n11-13-2015,0\r\nend\r\n",
+             "dayclose,11-14-2015,1234,0123456789abcdef,1\r\n../x,0,80\r\nend\r\n",
+         })
+        EXPECT_FALSE(day_close::readCloseRecord(bad).has_value()) << bad;
+    EXPECT_EQ(day_close::checkSum(""), 0xcbf29ce484222325ull);
+    EXPECT_NE(day_close::checkSum("\r\n" + sale1), day_close::checkSum("\r\n" + sale2));
+}
+
+// At the close a slot keeps exactly the records that carry the parking of
+// the order still parked on it; anything else in its file goes.
+TEST_F(DayCloseTest, AParkedOrderKeepsItsRecordsAtTheClose) {
+    const std::string first = parkingRecord("11142015140509", "Chicken Wrap");
+    const std::string added = parkingRecord("11142015142000", "Soda");
+    struct Case {
+        std::string before, after;
+    };
+    const std::vector<Case> cases = {
+        {"\r\n" + first + "\r\n" + added + "\r\n", "\r\n" + first + "\r\n" + added + "\r\n"},
+        {first + "\r\n", "\r\n" + first + "\r\n"},
+        {"\r\n" + first + "\r\nparked\r\n11/14/2015,1,Tea:1#Cash:1,1,0,0.00,6,,,\r\n" + added,
+         "\r\n" + first + "\r\n"},                                     // the last cut short as it was written
+        {"\r\n" + first.substr(0, first.size() - 8) + "\r\n", "\r\n"}, // its parking cut short
+        {"parked\r\n", "\r\n"},
+        {"", "\r\n"},
+        {"\r\n", "\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(day_close::openOrderFileAfterClose(c.before), c.after) << c.before;
+
+    // The close itself: slot 5 keeps its order, slot 6 is emptied, and a
+    // slot file that cannot be read is left as it is and named.
+    pos::writeWhole("data/opentablefile5.txt", cases[0].before);
+    pos::writeWhole("data/opentablefile6.txt", "parked\r\n");
+    pos::writeWhole("data/opentablefile7.txt", cases[0].before);
+    pos::failReads("data/opentablefile7.txt", true);
+    journal(sale1 + "\r\n");
+    const CloseResult r = day_close::closeDay("11/14/2015", true);
+    pos::failReads("data/opentablefile7.txt", false);
+    EXPECT_EQ(r.status, CloseResult::Closed);
+    EXPECT_EQ(r.alert, "Day close: could not empty data\\opentablefile7.txt (Permission denied)");
+    EXPECT_EQ(file("data/opentablefile5.txt"), cases[0].after);
+    EXPECT_EQ(file("data/opentablefile6.txt"), "\r\n");
+    EXPECT_EQ(file("data/opentablefile7.txt"), cases[0].before);
 }
 
 TEST_F(DayCloseTest, SummaryTexts) {

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -71,7 +72,8 @@ std::string earlierSale(const std::string& date, const std::string& number) {
 }
 
 // The folder as the program finds it in the morning: settings, a closed day,
-// a vendor, an expense, the notes and one sale of today.
+// a vendor, an expense, the notes, one sale of today and one of the day
+// before.
 void setUpFolder(const fs::path& folder) {
     pos::setProgramFolder(folder);
     pos::createFolder("data");
@@ -87,7 +89,10 @@ void setUpFolder(const fs::path& folder) {
     pos::writeWhole("data/venders.txt", "Produce#\r\n");
     pos::writeWhole("data/expense.txt", "1/14/2026#1142026101502#Produce#7.85\r\n");
     pos::writeWhole("data/outofstock.txt", "Milk\r\n");
-    pos::writeWhole(journalName, earlierSale("1/15/2026", "1152026070000") + "\r\n");
+    // The journal spans two dates, and its first record is the same as the
+    // last one archived (rung in the same second just after that close).
+    pos::writeWhole(journalName, earlierSale("1/14/2026", "1142026120000") + "\r\n" +
+                                     earlierSale("1/15/2026", "1152026070000") + "\r\n");
 }
 
 // --- What the child reports ------------------------------------------------------
@@ -422,14 +427,20 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
         }
     }
 
-    std::map<std::string, std::set<std::string>> startLines;
+    // A record there at the start stays as often as it was there: records
+    // the same to the byte are sales of their own.
+    std::map<std::string, std::multiset<std::string>> startLines;
     for (const auto& [file, text] : e.start)
         for (const std::string& line : records(text))
             startLines[keyOf(file)].insert(line);
+    for (const std::string& line : startLines["sales"])
+        EXPECT_EQ(present["sales"].count(line), startLines["sales"].count(line))
+            << "a record of the start lost or doubled " << where << ": " << line;
     for (const auto& [key, lines] : present) {
         int strays = 0;
         for (const std::string& line : std::set<std::string>(lines.begin(), lines.end())) {
-            EXPECT_EQ(lines.count(line), 1u) << "twice in " << key << " " << where << ": " << line;
+            const size_t once = std::max<size_t>(1, startLines[key].count(line));
+            EXPECT_EQ(lines.count(line), once) << "twice in " << key << " " << where << ": " << line;
             if (!reported[key].count(line) && !startLines[key].count(line)) ++strays;
         }
         // What an action cut short wrote may be there, once.
