@@ -63,6 +63,30 @@ std::optional<std::string> unescaped(std::string_view text) {
     return out;
 }
 
+// An amount as typed entry takes it (pos::isAmount), or none at all: a box
+// left empty counts as 0.
+bool amountOrEmpty(std::string_view text) {
+    return text.empty() || isAmount(text);
+}
+
+// A tax rate: none, or a number from 0 to 1.
+bool rateOrEmpty(std::string_view text) {
+    if (text.empty()) return true;
+    if (!isNumber(text)) return false;
+    const double rate = toNumber(text);
+    return rate >= 0 && rate <= 1;
+}
+
+// What a parking read back must hold to be rung again: the bounds of typed
+// entry. One beyond them was not written by a till, and is passed over
+// rather than shown on a tile or rung at recall.
+bool withinBounds(const Parking& p) {
+    if (!amountOrEmpty(p.due) || !amountOrEmpty(p.tax) || !amountOrEmpty(p.discount)) return false;
+    return std::all_of(p.lines.begin(), p.lines.end(), [](const ParkedLine& line) {
+        return isAmount(line.price) && amountOrEmpty(line.discount) && rateOrEmpty(line.rate);
+    });
+}
+
 } // namespace
 
 std::string parkingField(const Parking& p) {
@@ -106,6 +130,7 @@ std::optional<Parking> readParkingField(std::string_view field) {
         }
         p.lines.push_back(std::move(line));
     }
+    if (!withinBounds(p)) return std::nullopt;
     return p;
 }
 

@@ -38,7 +38,10 @@ struct Parking {
 
 // The parking as one field of its record in the slot's file (no ",", no
 // line break), and back. A field cut short, or any other text, reads as
-// nothing.
+// nothing; so does one beyond the bounds of typed entry: a price, total,
+// tax or discount larger than 9,999,999.99 either way (pos::isAmount; an
+// empty total, tax or discount counts as 0), a rate that is not a number
+// from 0 to 1 (or empty), or a line count other than the lines'.
 std::string parkingField(const Parking& parking);
 std::optional<Parking> readParkingField(std::string_view field);
 

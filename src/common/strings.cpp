@@ -115,4 +115,15 @@ size_t characterCount(std::string_view text) {
     return count;
 }
 
+std::string firstCharacters(std::string_view text, size_t n) {
+    if (!readsAsUtf8(text)) return std::string(text.substr(0, n));
+    size_t end = 0;
+    for (size_t count = 0; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;
+        if (count == n) break;
+        ++count;
+    }
+    return std::string(text.substr(0, end));
+}
+
 } // namespace pos

@@ -37,4 +37,8 @@ bool readsAsUtf8(std::string_view text);
 // so "Caf\xE9" and "Caf\xC3\xA9" each take four.
 size_t characterCount(std::string_view text);
 
+// The text cut to its first n characters as characterCount counts them:
+// UTF-8 text is cut between sequences, never inside one.
+std::string firstCharacters(std::string_view text, size_t n);
+
 } // namespace pos

@@ -229,6 +229,7 @@ std::vector<pos::ParkedLine> OrderScreenForm::parkableLines() {
 // price, discount and rate.
 bool OrderScreenForm::addParkedLines(const std::vector<pos::ParkedLine>& parked) {
     const order::OrderLines::Snapshot before = lines.snapshot();
+    const order::OrderLines::ReceiptHold hold(lines);
     for (const pos::ParkedLine& line : parked) {
         bool added = false;
         step([&] { btnadd_Click(); });

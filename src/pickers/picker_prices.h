@@ -4,7 +4,8 @@
 // value to the cent, as the order screens' own buttons ring it, so an item
 // costs the same wherever it is rung; any other number follows the cents
 // rule of the menu prices ("999" is 9.99, "2" stays 2). A price that gives no
-// amount shows nothing, and a pick of it adds nothing.
+// amount, or one beyond 9,999,999.99 (pos::isAmount), shows nothing, and a
+// pick of it adds nothing.
 #include <string>
 #include <string_view>
 

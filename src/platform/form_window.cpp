@@ -601,7 +601,10 @@ void FormWindow::syncEditFlags(Binding& b) {
     ui::Control& c = *b.control;
     if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
         edit->setReadOnly(c.Locked());
-        edit->setMaxLength(c.MaxLength() > 0 ? c.MaxLength() : 32767);
+        // The widget holds the runtime's bytes, one a character, while
+        // MaxLength counts letters, a UTF-8 one up to four bytes: the widget
+        // leaves room for that many bytes and the runtime cuts the rest.
+        edit->setMaxLength(c.MaxLength() > 0 ? std::min(4 * c.MaxLength(), 32767) : 32767);
         edit->setEchoMode(c.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(b.widget)) {
         text->setReadOnly(c.Locked());

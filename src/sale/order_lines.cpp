@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/money.h"
 #include "common/numbers.h"
+#include "common/strings.h"
 #include "sale/order_text.h"
 #include "sale/pricing.h"
 #include "ui/msgbox.h"
@@ -18,6 +19,7 @@ namespace order {
 
 namespace {
 
+// A name on the receipt and in the sale record: its first 20 characters.
 constexpr size_t nameColumns = 20;
 
 // The four parallel lists of the order.
@@ -142,7 +144,7 @@ std::optional<std::string> OrderLines::dueWithLine(double price, double rate) {
 }
 
 bool OrderLines::addLine(double price, const std::string& name, double rate, LineKind kind) {
-    return addShownLine(price, name, name.substr(0, nameColumns), rate, kind);
+    return addShownLine(price, name, pos::firstCharacters(name, nameColumns), rate, kind);
 }
 
 bool OrderLines::addDiscountLine(double price, const std::string& reason, double rate) {
@@ -206,7 +208,7 @@ bool OrderLines::addParkedLine(double price, const std::string& name, double dis
         return false;
     }
     placeRow({name, priceText, pos::plainNumber(rate), pos::moneyText(discount)});
-    const std::string cut = name.substr(0, nameColumns);
+    const std::string cut = pos::firstCharacters(name, nameColumns);
     stuff_ += itemPart(cut, pos::plainNumber(linePrice));
     appendReceipt(receiptLine(cut, linePrice == 0 ? "" : priceText));
     taxholder_ = tax;
@@ -263,7 +265,7 @@ void OrderLines::clearRows() {
 OrderLines::Snapshot OrderLines::snapshot() {
     Snapshot saved{rows(),
                    {},
-                   c("txtreceipt").Text(),
+                   receiptText(),
                    stuff_,
                    c("lbltotamountleft").Caption(),
                    c("lbltotholder").Caption(),
@@ -276,6 +278,7 @@ OrderLines::Snapshot OrderLines::snapshot() {
 }
 
 void OrderLines::restore(const Snapshot& saved) {
+    heldReceipt_.reset();
     clearRows();
     for (const Row& row : saved.rows)
         appendRow(row);
@@ -291,8 +294,36 @@ void OrderLines::restore(const Snapshot& saved) {
 }
 
 void OrderLines::appendReceipt(const std::string& text) {
+    if (heldReceipt_) {
+        *heldReceipt_ += text;
+        return;
+    }
     ui::Control& receipt = c("txtreceipt");
     receipt.setText(receipt.Text() + text);
+}
+
+std::string OrderLines::receiptText() {
+    return heldReceipt_ ? *heldReceipt_ : c("txtreceipt").Text();
+}
+
+void OrderLines::releaseReceipt() {
+    if (!heldReceipt_) return;
+    const std::string text = std::move(*heldReceipt_);
+    heldReceipt_.reset();
+    c("txtreceipt").setText(text);
+}
+
+OrderLines::ReceiptHold::ReceiptHold(OrderLines& lines) : lines_(lines), outer_(!lines.heldReceipt_) {
+    if (outer_) lines_.heldReceipt_ = lines_.c("txtreceipt").Text();
+}
+
+OrderLines::ReceiptHold::~ReceiptHold() {
+    if (!outer_) return;
+    try {
+        lines_.releaseReceipt();
+    } catch (const pos::RuntimeError&) {
+        // A failing Change handler of the receipt box is that box's concern.
+    }
 }
 
 bool OrderLines::deleteSelectedLine() {
@@ -343,6 +374,7 @@ bool OrderLines::deleteSelectedLine() {
 }
 
 void OrderLines::rebuildTexts() {
+    releaseReceipt();
     ui::Control& names = c("List1");
     ui::Control& prices = c("List3");
     ui::Control& receipt = c("txtreceipt");

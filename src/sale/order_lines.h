@@ -74,6 +74,22 @@ class OrderLines {
     // number.
     bool addParkedLine(double price, const std::string& name, double discount, double rate);
 
+    // While one lives, the receipt lines added gather here and reach the
+    // receipt box in one write when it ends: a recall of many lines copies
+    // the receipt once, not once a line. Reading the order (snapshot) sees
+    // them; restoring one drops them.
+    class ReceiptHold {
+      public:
+        explicit ReceiptHold(OrderLines& lines);
+        ~ReceiptHold();
+        ReceiptHold(const ReceiptHold&) = delete;
+        ReceiptHold& operator=(const ReceiptHold&) = delete;
+
+      private:
+        OrderLines& lines_;
+        bool outer_;
+    };
+
     // "Delete Item": removes the line selected in List1 from the four lists
     // and the totals, and rebuilds the receipt and sale-record texts in list
     // order, keeping the partial tenders already taken after the lines, in
@@ -123,12 +139,17 @@ class OrderLines {
     void appendRow(const Row& row);
     void clearRows();
     void appendReceipt(const std::string& text);
+    // The receipt text with the lines held back.
+    std::string receiptText();
+    // The held lines written to the receipt box; holding ends.
+    void releaseReceipt();
     void rebuildTexts();
 
     ui::Form& screen_;
     double& taxholder_;
     std::string& stuff_;
     int& misccounter_;
+    std::optional<std::string> heldReceipt_;
 };
 
 // Change handlers of the totals, the same on the three screens.

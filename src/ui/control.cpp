@@ -1,6 +1,7 @@
 #include "ui/control.h"
 
 #include "common/errors.h"
+#include "common/strings.h"
 #include "ui/form.h"
 #include "ui/runtime.h"
 #include "ui/values.h"
@@ -116,12 +117,14 @@ std::string Control::Text() const {
     return d_.caption;
 }
 
-int Control::clampedMax(const std::string& v) const {
-    return d_.maxLength > 0 && int(v.size()) > d_.maxLength ? d_.maxLength : int(v.size());
+// MaxLength counts characters as the receipts do, and a cut keeps whole ones.
+std::string Control::clamped(const std::string& v) const {
+    if (d_.maxLength <= 0 || v.size() <= size_t(d_.maxLength)) return v;
+    return pos::firstCharacters(v, size_t(d_.maxLength));
 }
 
 void Control::applyText(const std::string& v, bool fireChange) {
-    std::string text = v.substr(0, clampedMax(v));
+    std::string text = clamped(v);
     if (text == d_.caption) return;
     d_.caption = text;
     changed(Prop::Text);
@@ -316,7 +319,7 @@ void Control::setSelText(const std::string& v) {
 }
 
 void Control::userEdit(const std::string& text, int caret) {
-    std::string t = text.substr(0, clampedMax(text));
+    std::string t = clamped(text);
     if (t == d_.caption) return;
     d_.caption = t;
     selStart_ = std::min(caret, int(t.size()));

@@ -155,7 +155,7 @@ class Control {
     void rowsChanged(RowChange change);
     void applyText(const std::string& v, bool fireChange);
     void selectRowOfText();
-    int clampedMax(const std::string& v) const;
+    std::string clamped(const std::string& v) const;
     Form* form_;
     ControlDesign d_;
     std::vector<std::string> items_;

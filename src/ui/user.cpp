@@ -1,5 +1,6 @@
 #include "ui/user.h"
 
+#include "common/strings.h"
 #include "ui/runtime.h"
 
 #include <algorithm>
@@ -13,23 +14,55 @@ void focusHere(Control& c) {
     if (c.takesFocus() && c.form().loaded()) c.form().moveFocus(&c);
 }
 
-// The caret sits in the text; a key replaces the selection.
-void insertKey(Control& c, int ch) {
+// The bytes of the UTF-8 sequence that starts with this lead byte.
+size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// The caret sits in the text; a key replaces the selection. `typed` is the
+// key's character: one byte, or a whole UTF-8 sequence.
+void insertKey(Control& c, int ch, const std::string& typed) {
     const std::string text = c.Text();
     size_t start = std::min(size_t(c.SelStart()), text.size());
     size_t len = std::min(size_t(c.SelLength()), text.size() - start);
     std::string before = text.substr(0, start);
     std::string after = text.substr(start + len);
-    if (ch == 8) { // backspace
+    if (ch == 8) { // backspace: the character before the caret, whole
         if (len == 0 && before.empty()) return;
-        if (len == 0) before.pop_back();
+        if (len == 0) {
+            size_t cut = before.size() - 1;
+            if (pos::readsAsUtf8(text))
+                while (cut > 0 && (static_cast<unsigned char>(before[cut]) & 0xC0) == 0x80)
+                    --cut;
+            before.erase(cut);
+        }
         return c.userEdit(before + after, int(before.size()));
     }
     if (ch == 13 && !c.MultiLine()) return;
     if (ch < 32 && ch != 13) return;
-    std::string insert = ch == 13 ? std::string("\r\n") : std::string(1, char(ch));
-    if (c.MaxLength() > 0 && before.size() + insert.size() + after.size() > size_t(c.MaxLength())) return;
+    std::string insert = ch == 13 ? std::string("\r\n") : typed;
+    // MaxLength counts characters, as the receipts do.
+    if (c.MaxLength() > 0 && pos::characterCount(before + insert + after) > size_t(c.MaxLength())) return;
     c.userEdit(before + insert + after, int(before.size() + insert.size()));
+}
+
+// One key: its KeyPress may change or swallow it before it is inserted. A
+// character of several UTF-8 bytes is one key whose code is its first byte;
+// changed by the handler, the new code goes in alone.
+void keyText(Control& c, int code, const std::string& typed) {
+    if (!c.reachable()) return;
+    rt().dispatch([&] {
+        EventArgs a;
+        a.keyAscii = code;
+        c.raise(Event::KeyPress, a);
+        if (a.keyAscii == 0 || c.Locked()) return;
+        const bool kept = a.keyAscii == code;
+        if (c.kind() == Kind::TextBox || (c.kind() == Kind::ComboBox && c.Style() != 2))
+            insertKey(c, a.keyAscii, kept ? typed : std::string(1, char(a.keyAscii)));
+    });
 }
 
 } // namespace
@@ -67,20 +100,17 @@ void dblClick(Control& c) {
 }
 
 void key(Control& c, int keyAscii) {
-    if (!c.reachable()) return;
-    rt().dispatch([&] {
-        EventArgs a;
-        a.keyAscii = keyAscii;
-        c.raise(Event::KeyPress, a);
-        if (a.keyAscii == 0 || c.Locked()) return;
-        if (c.kind() == Kind::TextBox || (c.kind() == Kind::ComboBox && c.Style() != 2))
-            insertKey(c, a.keyAscii);
-    });
+    keyText(c, keyAscii, std::string(1, char(keyAscii)));
 }
 
+// Text that reads as UTF-8 is typed a character a key; other text a byte a key.
 void type(Control& c, const std::string& text) {
-    for (unsigned char ch : text)
-        key(c, ch);
+    const bool utf8 = pos::readsAsUtf8(text);
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = utf8 ? sequenceLength(static_cast<unsigned char>(text[i])) : 1;
+        keyText(c, static_cast<unsigned char>(text[i]), text.substr(i, n));
+        i += n;
+    }
 }
 
 void select(Control& c, int row) {

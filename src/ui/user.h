@@ -14,6 +14,7 @@ void click(Control& c);
 void dblClick(Control& c);
 // One key with this character code typed into the control.
 void key(Control& c, int keyAscii);
+// Keys, one a character: of UTF-8 text a whole sequence, else a byte.
 void type(Control& c, const std::string& text);
 // A click on row `row` of a list or combo box.
 void select(Control& c, int row);

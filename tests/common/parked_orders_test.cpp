@@ -12,7 +12,7 @@ pos::Parking hostileParking() {
     p.lines = {{"Fries, large", "2.25", "0.25", "0.08"},
                {"50% off; a|b #1 ~x:y", "1.00", "0.00", "0"},
                {"line\r\nbreak\t%41", "0.00", "0.00", "0.0825"},
-               {"", "", "", ""}};
+               {"", "0", "", ""}};
     p.due = "12.5";
     p.tax = "0.93";
     p.discount = "0.25";
@@ -38,6 +38,56 @@ TEST(ParkingField, AFieldCutShortOrForeignReadsAsNothing) {
          {"", "parked", "parked;end", "parked;1;2;3;4;5;1;end", "parked;1;2;3;4;5;0;%4;end",
           "parked;1;2;3;4;5;0;a;end", "parked;%zz;2;3;4;5;0;end"})
         EXPECT_FALSE(pos::readParkingField(foreign)) << foreign;
+}
+
+// A parking read back is held to the bounds of typed entry: what a till
+// could not have written reads as nothing, so no tile shows it and no recall
+// rings it. The bounds themselves read whole.
+TEST(ParkingField, OnlyWhatTypedEntryTakesReadsBack) {
+    struct Case {
+        const char* what;
+        void (*change)(pos::Parking&);
+        bool reads;
+    };
+    const Case cases[] = {
+        {"the largest price", [](pos::Parking& p) { p.lines[0].price = "9999999.99"; }, true},
+        {"the largest credit", [](pos::Parking& p) { p.lines[0].price = "-9999999.99"; }, true},
+        {"a price a cent over", [](pos::Parking& p) { p.lines[0].price = "10000000.00"; }, false},
+        {"a price of 20 digits", [](pos::Parking& p) { p.lines[0].price = "10800000000000000000"; }, false},
+        {"a price of 9 digits", [](pos::Parking& p) { p.lines[0].price = "123456789"; }, false},
+        {"an empty price", [](pos::Parking& p) { p.lines[0].price = ""; }, false},
+        {"a price that is no number", [](pos::Parking& p) { p.lines[0].price = "1e3"; }, false},
+        {"a line discount over", [](pos::Parking& p) { p.lines[0].discount = "-10000000"; }, false},
+        {"a line discount that is no number", [](pos::Parking& p) { p.lines[0].discount = "x"; }, false},
+        {"rates 0 and 1",
+         [](pos::Parking& p) {
+             p.lines = {{"A", "1", "0", "0"}, {"B", "1", "0", "1"}};
+         },
+         true},
+        {"no rate", [](pos::Parking& p) { p.lines[0].rate = ""; }, true},
+        {"a negative rate", [](pos::Parking& p) { p.lines[0].rate = "-5"; }, false},
+        {"a rate over 1", [](pos::Parking& p) { p.lines[0].rate = "1.0001"; }, false},
+        {"a rate that is no number", [](pos::Parking& p) { p.lines[0].rate = "abc"; }, false},
+        {"a total far below", [](pos::Parking& p) { p.due = "-99999999"; }, false},
+        {"a total over", [](pos::Parking& p) { p.due = "10000000"; }, false},
+        {"a tax over", [](pos::Parking& p) { p.tax = "10000000"; }, false},
+        {"a discount total over", [](pos::Parking& p) { p.discount = "12345678.9"; }, false},
+        {"a total that is no number", [](pos::Parking& p) { p.due = "abc"; }, false},
+        {"no total, tax or discount", [](pos::Parking& p) { p.due = p.tax = p.discount = ""; }, true},
+    };
+    for (const Case& c : cases) {
+        pos::Parking p;
+        p.lines = {{"Wrap", "8.99", "0.00", "0.08"}};
+        p.due = "9.71";
+        p.tax = "0.72";
+        p.orderNumber = "11142015140509";
+        c.change(p);
+        const std::optional<pos::Parking> back = pos::readParkingField(pos::parkingField(p));
+        EXPECT_EQ(back.has_value(), c.reads) << c.what;
+        if (back) {
+            EXPECT_EQ(*back, p) << c.what;
+        }
+    }
 }
 
 class ParkedOrdersFromFiles : public ::testing::Test {
@@ -89,6 +139,35 @@ TEST_F(ParkedOrdersFromFiles, TheSlotsAreRebuiltAtTheFirstUseAfterAStart) {
     EXPECT_EQ(parked.slot(8).total, "9.71");
     EXPECT_FALSE(parked.slot(9).holdsLines());
     EXPECT_TRUE(parked.anyHeld());
+}
+
+// A record beyond the bounds is passed over as unreadable: the slot holds,
+// totals and numbers only the records around it.
+TEST_F(ParkedOrdersFromFiles, ARecordBeyondTheBoundsIsPassedOver) {
+    pos::Parking good;
+    good.lines = {{"Wrap", "8.99", "0.00", "0.08"}};
+    good.due = "9.71";
+    good.tax = "0.72";
+    good.orderNumber = "11142015140509";
+    pos::Parking huge = good;
+    huge.lines[0].price = "108000000000000000000";
+    huge.orderNumber = "11142015140000";
+    pos::Parking negative = good;
+    negative.due = "-99999999";
+    pos::writeWhole(pos::openOrderFile(11), record("11/14/2015", huge, "4") +
+                                                record("11/14/2015", good, "5") +
+                                                record("0/0/0000", negative, "5"));
+    pos::writeWhole(pos::openOrderFile(12), record("11/14/2015", negative, "6"));
+
+    pos::parkedOrders().forget();
+    const pos::ParkedSlot& eleven = pos::parkedOrders().slot(11);
+    EXPECT_EQ(eleven.lines, good.lines);
+    EXPECT_EQ(eleven.total, "9.71");
+    EXPECT_EQ(eleven.tax, "0.72");
+    EXPECT_EQ(eleven.ticketNumber, "5");
+    EXPECT_EQ(eleven.orderNumber, "11142015140509");
+    EXPECT_FALSE(pos::parkedOrders().slot(12).holdsLines());
+    EXPECT_EQ(pos::parkedOrders().slot(12).total, "0.00");
 }
 
 TEST_F(ParkedOrdersFromFiles, AnUnreadableFileLeavesItsSlotEmpty) {

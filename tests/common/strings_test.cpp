@@ -63,3 +63,38 @@ TEST(CharacterCount, CountsWhatShowsNotTheBytes) {
         EXPECT_EQ(pos::readsAsUtf8(c.text), c.utf8) << c.text;
     }
 }
+
+// A cut to n characters keeps whole UTF-8 letters and counts 8-bit text
+// by its bytes, as characterCount does.
+TEST(FirstCharacters, CutsBetweenCharactersNeverInsideOne) {
+    struct Case {
+        const char* text;
+        size_t n;
+        const char* kept;
+    } cases[] = {
+        {"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+         "e gla\xC3\xA7"
+         "age",
+         20,
+         "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+         "e gla\xC3\xA7"
+         "age"},
+        {"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+         "e gla\xC3\xA7"
+         "ages!",
+         20,
+         "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+         "e gla\xC3\xA7"
+         "age"},
+        {"Cr\xC3\xA8me", 3, "Cr\xC3\xA8"},
+        {"\xE2\x82\xAC\xF0\x9F\x8D\x95x", 2, "\xE2\x82\xAC\xF0\x9F\x8D\x95"},
+        {"Cr\xE8me br\xFBl\xE9"
+         "e",
+         4, "Cr\xE8m"},
+        {"\xC3\xA9 \xE9", 1, "\xC3"}, // not UTF-8 as a whole: bytes
+        {"abc", 0, ""},
+        {"abc", 5, "abc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pos::firstCharacters(c.text, c.n), c.kept) << c.text << " " << c.n;
+}

@@ -142,3 +142,36 @@ TEST_F(ItemRates, MainScreenKeepsAnItemsRateUntilTheNextAddOrKey) {
 }
 
 } // namespace
+
+// A menu price of the settings record beyond 9,999,999.99 rings nothing on
+// any menu button, as a price that is no number; the largest price rings.
+TEST_F(ItemRates, AMenuPriceBeyondTheBoundRingsNothing) {
+    struct Price {
+        const char* stored;
+        const char* rung; // the line's price, or "no line"
+    } prices[] = {{"1000000000", "no line"},
+                  {"10000000.00", "no line"},
+                  {"123456789012", "no line"},
+                  {"999999999", "9999999.99"},
+                  {"9999999.99", "9999999.99"}};
+    for (const char* screen : {"mainform", "main2big"})
+        for (const char* control : {"Command41", "Command58", "Command78", "Label16"})
+            for (const Price& p : prices) {
+                SCOPED_TRACE(std::string(screen) + "." + control + " " + p.stored);
+                OrderScreenForm& s = open(screen);
+                const double number = std::stod(p.stored);
+                s.specialprice[1] = p.stored;
+                s.drinkprice[1] = p.stored;
+                s.sideorderpricetext[1] = p.stored;
+                s.sideorderprice[1] = number;
+                s.labelpricetext[2] = p.stored;
+                s.labelprice[2] = number;
+                ui::user::click(s.ctl(control));
+                ui::Control& prices = s.ctl("List3");
+                EXPECT_EQ(prices.ListCount() == 1 ? prices.List(0) : "no line", p.rung);
+                if (prices.ListCount() == 0) {
+                    EXPECT_EQ(s.ctl("lbltotamountleft").Caption(), "0.00");
+                }
+                s.Unload();
+            }
+}

@@ -297,6 +297,23 @@ TEST_F(QtViewTest, TypedKeysGoThroughKeyPress) {
                                      "b");
 }
 
+// MaxLength counts letters while the widget holds the runtime's bytes: a box
+// of five shows "Cr\xC3\xA8me" (six bytes) whole and refuses a sixth letter,
+// leaving no part of one behind.
+TEST_F(QtViewTest, AMaxLengthBoxShowsUtf8LettersWhole) {
+    ProbeForm& f = shown();
+    auto* edit = qobject_cast<QLineEdit*>(widget("txtIn"));
+    ui::rt().dispatch([&] {
+        f.ctl("txtIn").setMaxLength(5);
+        f.ctl("txtIn").setText("Cr\xC3\xA8me");
+    });
+    EXPECT_EQ(platform::toRuntime(edit->text()), "Cr\xC3\xA8me");
+    edit->setCursorPosition(int(edit->text().size()));
+    typeKey(edit, Qt::Key_S, "s");
+    EXPECT_EQ(f.ctl("txtIn").Text(), "Cr\xC3\xA8me");
+    EXPECT_EQ(platform::toRuntime(edit->text()), "Cr\xC3\xA8me");
+}
+
 TEST_F(QtViewTest, BoxThatHandsTheFocusOnIsLeftUnfocused) {
     DisplayForm& f = displayform();
     ui::rt().dispatch([&] { f.Show(); });

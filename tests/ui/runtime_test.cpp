@@ -132,6 +132,39 @@ TEST_F(Runtime, MaxLengthKeepsTheFirstCharactersTypedOrAssigned) {
     EXPECT_EQ(f.ctl("Text1").Text(), "12345");
 }
 
+// MaxLength counts characters as the receipts do: a UTF-8 letter is one, and
+// neither a cut nor a refused key leaves part of one behind.
+TEST_F(Runtime, MaxLengthCountsCharactersAndCutsBetweenThem) {
+    struct Case {
+        const char* what;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"UTF-8 letters, whole", "Cr\xC3\xA8me", "Cr\xC3\xA8me"},
+        {"a sixth UTF-8 letter refused", "\xC3\xA9t\xC3\xA9s\xC3\xA9\xC3\xA9", "\xC3\xA9t\xC3\xA9s\xC3\xA9"},
+        {"four-byte letters",
+         "\xF0\x9F\x8D\x95\xF0\x9F\x8D\x95"
+         "12\xE2\x82\xACz",
+         "\xF0\x9F\x8D\x95\xF0\x9F\x8D\x95"
+         "12\xE2\x82\xAC"},
+        {"8-bit text a byte a letter", "Cr\xE8me!", "Cr\xE8me"},
+    };
+    f.Show();
+    for (const Case& c : cases) {
+        ui::Control& box = f.ctl("Text1");
+        box.setText("");
+        ui::user::type(box, c.typed);
+        EXPECT_EQ(box.Text(), c.kept) << "typed: " << c.what;
+        box.setText(c.typed);
+        EXPECT_EQ(box.Text(), c.kept) << "assigned: " << c.what;
+    }
+    // Backspace takes the letter before the caret whole.
+    f.ctl("Text1").setText("ab\xC3\xA8");
+    f.ctl("Text1").setSelStart(4);
+    ui::user::key(f.ctl("Text1"), 8);
+    EXPECT_EQ(f.ctl("Text1").Text(), "ab");
+}
+
 TEST_F(Runtime, KeyPressMayChangeOrSwallowTheKeyBeforeItIsInserted) {
     f.Show();
     auto& t = f.ctl("Text1");

@@ -1,0 +1,111 @@
+// Recalling a parked table of many lines to the main order screen, headless:
+// the "Ready To Pay" press that brings every line back to the four lists, the
+// receipt box and the totals. Timed beside a floor measured in the same run:
+// the same receipt text built in a bare std::string, a line at a time.
+#include "common/files.h"
+#include "common/parked_orders.h"
+#include "sale/order_text.h"
+#include "support/headless.h"
+#include "ui/runtime.h"
+#include "ui/user.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int slotNumber = 5;
+
+std::vector<pos::ParkedLine> tableOf(int count) {
+    std::vector<pos::ParkedLine> lines;
+    lines.reserve(size_t(count));
+    for (int k = 0; k < count; ++k)
+        lines.push_back({"Item " + std::to_string(k), "1.25", "0.00", "0.08"});
+    return lines;
+}
+
+// A program folder with the table parked on its slot and the open-orders
+// screen showing it: what the press finds.
+class RecallBench {
+  public:
+    RecallBench() {
+        pos::writeWhole("tax.txt", "tax:0.08:\r\n");
+        pos::writeWhole("allsetting.txt", "taxrate:0.08:\r\n");
+    }
+    void ready(const std::vector<pos::ParkedLine>& lines) {
+        ui::Runtime::reset();
+        pos::parkedOrders().forget();
+        pos::ParkedSlot& slot = pos::parkedOrders().slot(slotNumber);
+        slot.lines = lines;
+        slot.total = "1.35";
+        slot.tax = "0.10";
+        ui::Form& screen = ui::rt().form("mainform");
+        ui::rt().dispatch([&] { screen.Show(); });
+        ui::user::click(screen.ctl("Command103"));
+        ui::Form& tables = ui::rt().form("frmaddopenbig");
+        ui::user::click(tables.ctl("Command8"));
+        ui::user::click(tables.ctl("Command1", slotNumber));
+    }
+    void recall() { ui::user::click(ui::rt().form("frmaddopenbig").ctl("Command6")); }
+    size_t linesShown() { return size_t(ui::rt().form("mainform").ctl("List1").ListCount()); }
+
+  private:
+    fakes::Headless env_;
+};
+
+size_t bareReceipt(const std::vector<pos::ParkedLine>& lines) {
+    std::string text;
+    for (const pos::ParkedLine& line : lines)
+        text += order::receiptLine(line.name, line.price);
+    benchmark::DoNotOptimize(text.data());
+    return text.size();
+}
+
+template <class F> double milliseconds(F&& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> t) {
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+// Each recall is followed by a floor run over the same lines, so that both
+// see the same load of the machine; the counters give their medians.
+void ParkedTableRecall(benchmark::State& state) {
+    const std::filesystem::path before = pos::programFolder();
+    {
+        const std::vector<pos::ParkedLine> lines = tableOf(int(state.range(0)));
+        RecallBench bench;
+        std::vector<double> times, floors;
+        for (auto _ : state) {
+            bench.ready(lines);
+            times.push_back(milliseconds([&] { bench.recall(); }));
+            state.SetIterationTime(times.back() / 1000);
+            if (bench.linesShown() != lines.size()) state.SkipWithError("the table was not recalled whole");
+            floors.push_back(milliseconds([&] { bareReceipt(lines); }));
+        }
+        const double recall = median(times), floor = median(floors);
+        state.counters["recall_ms"] = recall;
+        state.counters["floor_ms"] = floor;
+        state.counters["ratio"] = recall / floor;
+        ui::Runtime::reset();
+        pos::parkedOrders().forget();
+    }
+    pos::setProgramFolder(before);
+}
+BENCHMARK(ParkedTableRecall)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
