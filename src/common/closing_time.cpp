@@ -1,6 +1,8 @@
 #include "common/closing_time.h"
 
+#include "common/files.h"
 #include "common/numbers.h"
+#include "common/shared_state.h"
 
 #include <charconv>
 
@@ -37,6 +39,62 @@ bool closingTimePassed(const std::string& closetime, const DateTime& now,
     DateTime closing{now.year, now.month, now.day, *minute / 60, *minute % 60, 0, 0};
     if (now.toMillis() < closing.toMillis()) return false;
     return !lastClose || lastClose->toMillis() < closing.toMillis();
+}
+
+namespace {
+
+std::string padded(int n, size_t width) {
+    std::string text = std::to_string(n);
+    if (text.size() < width) text.insert(0, width - text.size(), '0');
+    return text;
+}
+
+} // namespace
+
+std::string lastCloseText(const DateTime& t) {
+    return padded(t.year, 4) + "-" + padded(t.month, 2) + "-" + padded(t.day, 2) + "T" + padded(t.hour, 2) +
+           ":" + padded(t.minute, 2) + ":" + padded(t.second, 2) + "." + padded(t.millisecond, 3);
+}
+
+std::optional<DateTime> readLastCloseText(std::string_view text) {
+    if (text.ends_with("\r\n")) text.remove_suffix(2);
+    // Fixed width: "yyyy-mm-ddThh:mm:ss.mmm".
+    constexpr std::string_view shape = "0000-00-00T00:00:00.000";
+    if (text.size() != shape.size()) return std::nullopt;
+    for (size_t k = 0; k < shape.size(); ++k) {
+        const bool digit = text[k] >= '0' && text[k] <= '9';
+        if (shape[k] == '0' ? !digit : text[k] != shape[k]) return std::nullopt;
+    }
+    const auto field = [&](size_t at, size_t width) {
+        int n = 0;
+        for (size_t k = at; k < at + width; ++k)
+            n = n * 10 + (text[k] - '0');
+        return n;
+    };
+    const DateTime t{field(0, 4),  field(5, 2),  field(8, 2), field(11, 2),
+                     field(14, 2), field(17, 2), field(20, 3)};
+    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 || t.minute > 59 ||
+        t.second > 59)
+        return std::nullopt;
+    // A day the month does not have comes back as another day.
+    if (!(DateTime::fromMillis(t.toMillis()) == t)) return std::nullopt;
+    return t;
+}
+
+const std::optional<DateTime>& lastDayClose() {
+    SharedState& state = shared();
+    if (!state.lastDayCloseRead) {
+        state.lastDayCloseRead = true;
+        state.lastDayClose = readLastCloseText(readAllOrEmpty(lastCloseFile));
+    }
+    return state.lastDayClose;
+}
+
+void recordDayClose(const DateTime& when) {
+    SharedState& state = shared();
+    state.lastDayCloseRead = true;
+    state.lastDayClose = when;
+    writeWhole(lastCloseFile, lastCloseText(when) + "\r\n");
 }
 
 } // namespace pos

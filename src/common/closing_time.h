@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pos {
 
@@ -18,10 +19,27 @@ bool closingTimeSet(const std::string& closetime);
 std::optional<int> closingMinute(const std::string& closetime);
 
 // Whether the day is due to close by the closing time at now: today's
-// closing time has passed, and the last close (or the program's start, which
-// lastClose holds until the first close) came before it. Nothing in lastClose
-// counts as no close ever. A closing time that does not read is never due.
+// closing time has passed, and the last close came before it. Nothing in
+// lastClose counts as no close ever. A closing time that does not read is
+// never due.
 bool closingTimePassed(const std::string& closetime, const DateTime& now,
                        const std::optional<DateTime>& lastClose);
+
+// The time of the last close that succeeded, kept across restarts in one
+// line "yyyy-mm-ddThh:mm:ss.mmm", so that a start of the program does not
+// count as a close and a close that fell due while it was stopped is made.
+inline constexpr const char* lastCloseFile = "data/lastclose.txt";
+
+std::string lastCloseText(const DateTime& t);
+// The time of a last-close text (a line break after it is allowed); nothing
+// for any other text, or a time that is not on the calendar.
+std::optional<DateTime> readLastCloseText(std::string_view text);
+
+// The last close, read from its file at the first use after the start
+// (nothing when no close was ever recorded or the file does not read).
+const std::optional<DateTime>& lastDayClose();
+// A close succeeded at when: remembered at once, then written durably.
+// Throws RuntimeError when the file cannot be written.
+void recordDayClose(const DateTime& when);
 
 } // namespace pos

@@ -346,7 +346,7 @@ void takeBackAppend(int fd, off_t oldSize, bool existed, const fs::path& path) {
 
 } // namespace
 
-void appendLine(const FileRef& file, std::string_view line) {
+void appendLine(const FileRef& file, std::string_view line, AppendMode mode) {
     const fs::path& path = file.path();
     checkWritable(path);
     checkStaysInProgramFolder(path);
@@ -362,15 +362,17 @@ void appendLine(const FileRef& file, std::string_view line) {
     data += "\r\n";
     int err = writeAllBytes(fd.get(), data);
     if (!err) err = afterOperation(FileOperation::Write, path);
-    if (!err && ::fsync(fd.get()) != 0) err = errno;
-    if (!err) err = afterOperation(FileOperation::Flush, path);
+    const bool durable = mode == AppendMode::Durable;
+    if (!err && durable && ::fsync(fd.get()) != 0) err = errno;
+    if (!err && durable) err = afterOperation(FileOperation::Flush, path);
     if (err) {
         takeBackAppend(fd.get(), st.st_size, existed, path);
         fileError(err);
     }
-    // The record is on the disk now; closing cannot lose it.
+    // The record is on the disk now (or, cached, with the system); closing
+    // cannot lose it.
     fd.close();
-    if (!existed) syncFolder(path.parent_path());
+    if (!existed && durable) syncFolder(path.parent_path());
 }
 
 void writeWhole(const FileRef& file, std::string_view text, fs::perms mode) {

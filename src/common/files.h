@@ -11,8 +11,8 @@
 // written; either is refused with RuntimeError like any failed write.
 //
 // Writes are durable before they return: an appended record is flushed to
-// the disk, and a whole-file write replaces the old file atomically, so a
-// crash leaves either the old or the new text, never a mix.
+// the disk (unless the append asks otherwise, AppendMode::Cached), and a whole-file write replaces the old
+// file atomically, so a crash leaves either the old or the new text, never a mix.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -79,12 +79,18 @@ std::vector<std::string> splitReaderLines(const std::string& text);
 // splitReaderLines of the whole file; throws RuntimeError as readAll.
 std::vector<std::string> readLines(const FileRef& file);
 
+// How an append reaches the disk. Durable: flushed before the append
+// returns. Cached: left to the system to write out, so that a killed
+// program keeps it but a power cut may lose it or cut it short; for
+// records a reader can tell whole and can do without.
+enum class AppendMode { Durable, Cached };
+
 // Appends line and CR LF in one write, creating the file when it is
-// missing, and flushes it to the disk before returning. When the file's last
+// missing, and (Durable) flushes it to the disk before returning. When the file's last
 // line lost its line end (a power cut mid-write, a hand edit) the line end
 // is put first, so the new record is never joined onto that line. Throws
 // RuntimeError when the write fails, and then leaves the file as it was.
-void appendLine(const FileRef& file, std::string_view line);
+void appendLine(const FileRef& file, std::string_view line, AppendMode mode = AppendMode::Durable);
 
 // Replaces the whole file with text (no line break is added): the text goes
 // to a temporary file in the same folder, is flushed to the disk and then

@@ -41,10 +41,14 @@ struct SharedState {
     std::string dailyreportonly;
     std::string autokitchenticket;
 
-    // The last close of the day, or the program's start until the first
-    // close: a close by the closing time is due only once the closing time
-    // has passed since then.
+    // The last close of the day, as common/closing_time.h reads and records
+    // it: a close by the closing time is due only once the closing time has
+    // passed since then. lastDayCloseRead tells whether its file was read.
     std::optional<DateTime> lastDayClose;
+    bool lastDayCloseRead = false;
+    // Whether the first order-screen load since the start looked for a close
+    // cut short.
+    bool cutShortCloseChecked = false;
 
     // The colour of the top-menu label pressed last, as decimal text; its
     // click paints it back.

@@ -35,9 +35,9 @@ void completeCutShortClose() {
     // Only a stop of the program leaves a close cut short (one that fails
     // while the program runs is tried again by the clock): the first load
     // after the start looks, the later loads need not read the journal.
-    std::optional<pos::DateTime>& lastClose = pos::shared().lastDayClose;
-    if (lastClose) return;
-    lastClose = ui::rt().clock().now();
+    bool& checked = pos::shared().cutShortCloseChecked;
+    if (checked) return;
+    checked = true;
     ui::Form* report = ui::rt().formIfBuilt(forms::onedayreport);
     if (!report) return;
     try {

@@ -27,9 +27,8 @@ bool closeTheDay();
 // At the first screen load after the program starts, before any sale: a
 // close that stopped after writing the journal's records into their day
 // files and before emptying the journal is completed (by `onedayreport`,
-// without loading it), so that no report counts those records twice. That
-// load also takes the program's start as the point from which a close by the
-// closing time is due; later loads do nothing here.
+// without loading it), so that no report counts those records twice; later
+// loads do nothing here. The start itself counts as no close.
 void completeCutShortClose();
 
 } // namespace screen

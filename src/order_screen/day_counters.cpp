@@ -2,61 +2,176 @@
 
 #include "common/files.h"
 
+#include <cstdint>
+
 namespace screen {
 
 namespace {
 
-struct Entry {
-    std::string screen, name, value;
+// Past this size the next save rewrites the file whole: one line a screen.
+constexpr std::uintmax_t compactAt = 32 * 1024;
+
+constexpr std::string_view checkKey = " check=";
+
+std::string hashOf(std::string_view text) {
+    std::uint32_t h = 2166136261u; // FNV-1a
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    static const char digits[] = "0123456789abcdef";
+    std::string hex(8, '0');
+    for (int k = 7; k >= 0; --k, h >>= 4)
+        hex[size_t(k)] = digits[h & 15];
+    return hex;
+}
+
+// A counter's caption from the file: a whole number from 0 to the bound,
+// written plainly; anything else starts the counter from 0.
+std::string counterValue(std::string_view value) {
+    if (value.empty() || value.size() > 9 || (value.size() > 1 && value[0] == '0')) return "0";
+    long n = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') return "0";
+        n = n * 10 + (c - '0');
+    }
+    return n <= maxDayCounter ? std::string(value) : "0";
+}
+
+void setCaption(DayCounters& counters, std::string_view label, std::string_view value) {
+    if (!isDayCounter(label)) return;
+    const std::string caption = counterValue(value);
+    for (auto& [name, text] : counters.captions)
+        if (name == label) {
+            text = caption;
+            return;
+        }
+    counters.captions.emplace_back(std::string(label), caption);
+}
+
+// What one screen's lines have set so far.
+struct Found {
+    DayCounters counters;
+    bool dated = false;
 };
 
-// "screen.name=value"; nothing for any other line.
-std::optional<Entry> parse(const std::string& line) {
+Found& foundFor(std::vector<std::pair<std::string, Found>>& all, std::string_view screen) {
+    for (auto& [name, found] : all)
+        if (name == screen) return found;
+    return all.emplace_back(std::string(screen), Found{}).second;
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+// "<screen> date=... close=... label=value ... check=<hash>", whole: the
+// screen's counters as that save left them.
+void readSaveLine(std::string_view line, std::vector<std::pair<std::string, Found>>& all) {
+    const size_t check = line.rfind(checkKey);
+    const std::string_view body = line.substr(0, check);
+    if (line.substr(check + checkKey.size()) != hashOf(body)) return;
+    const std::vector<std::string_view> parts = words(body);
+    if (parts[0].empty() || parts[0].find_first_of("=.") != std::string_view::npos) return;
+    Found save;
+    for (size_t k = 1; k < parts.size(); ++k) {
+        const size_t eq = parts[k].find('=');
+        if (eq == std::string_view::npos) continue;
+        const std::string_view name = parts[k].substr(0, eq), value = parts[k].substr(eq + 1);
+        if (name == "date") {
+            save.counters.date = value;
+            save.dated = true;
+        } else if (name == "close") {
+            save.counters.close = value;
+        } else {
+            setCaption(save.counters, name, value);
+        }
+    }
+    foundFor(all, parts[0]) = std::move(save);
+}
+
+// "<screen>.<label>=<caption>" of the earlier whole-file version.
+void readEarlierLine(std::string_view line, std::vector<std::pair<std::string, Found>>& all) {
     const size_t eq = line.find('=');
     const size_t dot = line.find('.');
-    if (eq == std::string::npos || dot == std::string::npos || dot == 0 || dot + 1 >= eq) return std::nullopt;
-    return Entry{line.substr(0, dot), line.substr(dot + 1, eq - dot - 1), line.substr(eq + 1)};
+    if (eq == std::string_view::npos || dot == std::string_view::npos || dot == 0 || dot + 1 >= eq) return;
+    const std::string_view screen = line.substr(0, dot), name = line.substr(dot + 1, eq - dot - 1);
+    if (screen.find(' ') != std::string_view::npos || name.find(' ') != std::string_view::npos) return;
+    Found& found = foundFor(all, screen);
+    if (name == "date") {
+        found.counters.date = line.substr(eq + 1);
+        found.dated = true;
+    } else {
+        setCaption(found.counters, name, line.substr(eq + 1));
+    }
 }
 
-std::vector<std::string> fileLines() {
-    return pos::splitReaderLines(pos::readAllOrEmpty(dayCountersFile));
+// A word of a save line: nothing that would split or end it.
+bool plainWord(std::string_view text) {
+    return text.find_first_of(" =\r\n") == std::string_view::npos;
 }
 
-bool oneLine(std::string_view text) {
-    return text.find_first_of("\r\n") == std::string_view::npos;
+std::string saveLine(std::string_view screen, const DayCounters& counters) {
+    std::string line(screen);
+    line += " date=";
+    if (plainWord(counters.date)) line += counters.date;
+    line += " close=";
+    if (plainWord(counters.close)) line += counters.close;
+    for (const auto& [label, caption] : counters.captions)
+        if (isDayCounter(label) && !caption.empty() && plainWord(caption))
+            line += " " + label + "=" + caption;
+    return line + std::string(checkKey) + hashOf(line);
 }
 
 } // namespace
 
-std::optional<DayCounters> readDayCounters(std::string_view screen) {
-    DayCounters found;
-    bool dated = false;
-    for (const std::string& line : fileLines()) {
-        const std::optional<Entry> e = parse(line);
-        if (!e || e->screen != screen) continue;
-        if (e->name == "date") {
-            found.date = e->value;
-            dated = true;
-        } else {
-            found.captions.emplace_back(e->name, e->value);
-        }
+bool isDayCounter(std::string_view label) {
+    for (const char* name : {"Label33", "Label42", "Label41", "Label52", "lblticketnumber2"})
+        if (label == name) return true;
+    return false;
+}
+
+std::vector<std::pair<std::string, DayCounters>> readDayCountersText(std::string_view text) {
+    std::vector<std::pair<std::string, Found>> all;
+    for (const std::string& line : pos::splitReaderLines(std::string(text))) {
+        if (line.find(checkKey) != std::string::npos)
+            readSaveLine(line, all);
+        else
+            readEarlierLine(line, all);
     }
-    if (!dated) return std::nullopt;
-    return found;
+    std::vector<std::pair<std::string, DayCounters>> out;
+    for (auto& [name, found] : all)
+        if (found.dated) out.emplace_back(name, std::move(found.counters));
+    return out;
+}
+
+std::optional<DayCounters> readDayCounters(std::string_view screen) {
+    for (auto& [name, counters] : readDayCountersText(pos::readAllOrEmpty(dayCountersFile)))
+        if (name == screen) return std::move(counters);
+    return std::nullopt;
 }
 
 void writeDayCounters(std::string_view screen, const DayCounters& counters) {
-    std::string text;
-    for (const std::string& line : fileLines()) {
-        const std::optional<Entry> e = parse(line);
-        if (e && e->screen != screen) text += line + "\r\n";
+    const std::string line = saveLine(screen, counters);
+    const pos::FileStamp stamp = pos::fileStamp(dayCountersFile);
+    if (!stamp.exists || stamp.size + line.size() + 2 <= compactAt) {
+        // A kill keeps the line; a power cut may lose it, and a line it cuts
+        // short fails its check, so the screen's line before it stands.
+        pos::appendLine(dayCountersFile, line, pos::AppendMode::Cached);
+        return;
     }
-    const std::string prefix = std::string(screen) + ".";
-    text += prefix + "date=" + counters.date + "\r\n";
-    for (const auto& [label, caption] : counters.captions)
-        if (oneLine(label) && oneLine(caption) && label.find('=') == std::string::npos)
-            text += prefix + label + "=" + caption + "\r\n";
-    pos::writeWhole(dayCountersFile, text);
+    std::string text;
+    for (const auto& [name, kept] : readDayCountersText(pos::readAll(dayCountersFile)))
+        if (name != screen) text += saveLine(name, kept) + "\r\n";
+    pos::writeWhole(dayCountersFile, text + line + "\r\n");
 }
 
 } // namespace screen

@@ -1,6 +1,7 @@
 // The order screens' receipts, kitchen ticket, clear buttons, counters,
 // clock, screen switching and exit, each screen by its own rules
 // (printing/screen_rules.h).
+#include "common/closing_time.h"
 #include "common/dates.h"
 #include "common/errors.h"
 #include "common/shared_state.h"
@@ -201,8 +202,29 @@ void OrderScreenForm::Form_Unload(int& /*cancel*/) {
 
 // --- Day counters ------------------------------------------------------------
 
+namespace {
+
+// The last close as the counters file stamps a save.
+std::string closeStamp() {
+    const std::optional<pos::DateTime>& last = pos::lastDayClose();
+    return last ? pos::lastCloseText(*last) : screen::noCloseYet;
+}
+
+// Whether counters saved earlier still belong to the open business day. A
+// screen that closes by the closing time (or "manual") keeps them until the
+// next close, which may come after midnight or days later; the others, and
+// counters saved with no close known, keep them for their date.
+bool ofTheOpenDay(const screen::DayCounters& kept, bool honoursClosingTime) {
+    const std::string& closetime = pos::shared().closetime;
+    const bool byClose = honoursClosingTime && (closetime == "manual" || pos::closingTimeSet(closetime));
+    if (byClose && !kept.close.empty()) return kept.close == closeStamp();
+    return kept.date == pos::shortDate(ui::rt().clock().now());
+}
+
+} // namespace
+
 screen::DayCounters OrderScreenForm::counters() {
-    screen::DayCounters now{pos::shortDate(ui::rt().clock().now()), {}};
+    screen::DayCounters now{pos::shortDate(ui::rt().clock().now()), closeStamp(), {}};
     const ScreenRules& rules = profile_.control;
     std::vector<const char*> labels(rules.dayCounters.begin(), rules.dayCounters.end());
     if (hasControl("lblticketnumber2")) labels.push_back("lblticketnumber2");
@@ -244,8 +266,8 @@ void OrderScreenForm::restoreCounters() {
     std::optional<screen::DayCounters> kept = std::move(keptCounters_);
     keptCounters_.reset();
     if (!kept) kept = screen::readDayCounters(name());
-    // Counters of an earlier day missed that day's close: they start again.
-    if (!kept || kept->date != pos::shortDate(ui::rt().clock().now())) return;
+    // Counters of a day closed since missed that close: they start again.
+    if (!kept || !ofTheOpenDay(*kept, !profile_.control.compactClock)) return;
     countersQuiet_ = true;
     for (const auto& counter : kept->captions)
         if (hasControl(counter.first)) ui::step([&] { ctl(counter.first).setCaption(counter.second); });

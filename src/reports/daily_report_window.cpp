@@ -42,7 +42,7 @@ DailyReportWindow::DailyReportWindow(std::string name, const ui::FormDesign& des
     procedure("completeCutShortClose", [] {
         if (const auto close = day_close::completeCutShortClose();
             close && close->status == day_close::CloseResult::Closed)
-            pos::shared().lastDayClose = ui::rt().clock().now();
+            pos::recordDayClose(ui::rt().clock().now());
     });
     expose("daytext", daytext_);
     expose("dayclosefailed", dayclosefailed_);
@@ -123,20 +123,27 @@ day_close::RunResult DailyReportWindow::closeAndSummarise() {
     ctl("Label8").setCaption("");
 
     const pos::DateTime now = ui::rt().clock().now();
-    std::optional<pos::DateTime>& lastClose = pos::shared().lastDayClose;
     day_close::RunOptions options;
     options.today = pos::shortDate(now);
     options.honourClosingTime = rules_.smallWindow;
     options.closetime = pos::shared().closetime;
-    options.closingTimePassed = pos::closingTimePassed(options.closetime, now, lastClose);
+    options.closingTimePassed = pos::closingTimePassed(options.closetime, now, pos::lastDayClose());
     options.emptyOpenOrders = rules_.smallWindow;
     options.setClock = [this](bool on) { setMainClock(on); };
     const day_close::RunResult run = day_close::runDailyClose(options);
 
     if (!run.failures.empty()) failure = run.failures.back();
     const bool closed = run.close && run.close->status == day_close::CloseResult::Closed;
+    if (closed) {
+        // Kept for the next start: a close due by the closing time is made
+        // once, whether or not the program ran through it.
+        try {
+            pos::recordDayClose(now);
+        } catch (const pos::RuntimeError& e) {
+            failure = e.what();
+        }
+    }
     if (!failure.empty() || closed) report(failure);
-    if (closed) lastClose = now;
     dayclosefailed_ = run.close && !closed;
     if (!run.journalFound) return run;
     daytext_ = run.daytext;

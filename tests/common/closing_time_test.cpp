@@ -1,5 +1,10 @@
 #include "common/closing_time.h"
 
+#include "common/errors.h"
+#include "common/files.h"
+#include "common/shared_state.h"
+#include "support/headless.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,8 +26,8 @@ TEST(ClosingTime, TheHourOfTheSettingsList) {
         EXPECT_EQ(pos::closingMinute(text), minute) << text;
 }
 
-// Due once today's closing time has passed and no close was made since; the
-// last close (or the program's start) at or after it means done.
+// Due once today's closing time has passed and no close was made since; a
+// last close at or after it means done.
 TEST(ClosingTime, PassedSinceTheLastClose) {
     struct Case {
         const char* closetime;
@@ -37,7 +42,7 @@ TEST(ClosingTime, PassedSinceTheLastClose) {
         {"10 00 PM", at(14, 22, 30), at(14, 22, 0), false},
         {"10 00 PM", at(15, 9, 0), at(14, 22, 0), false},
         {"2 00 AM", at(15, 15, 0), at(15, 2, 0), false},
-        {"2 00 AM", at(15, 15, 0), at(15, 9, 0), false}, // started after the closing time
+        {"2 00 AM", at(15, 15, 0), at(15, 9, 0), false}, // closed after the closing time
         {"2 00 AM", at(15, 1, 0), at(14, 2, 0), false},
         {"2 00 AM", at(15, 2, 0), at(14, 2, 0), true},
         {"manual", at(14, 23, 0), {}, false},
@@ -46,4 +51,48 @@ TEST(ClosingTime, PassedSinceTheLastClose) {
     for (const Case& c : cases)
         EXPECT_EQ(pos::closingTimePassed(c.closetime, c.now, c.lastClose), c.due)
             << c.closetime << " " << c.now.hour << ":" << c.now.minute;
+}
+
+// The last close reads only in the one form it is written in, and only as a
+// time of the calendar.
+TEST(ClosingTime, LastCloseText) {
+    const pos::DateTime t{2015, 11, 14, 22, 30, 5, 7};
+    EXPECT_EQ(pos::lastCloseText(t), "2015-11-14T22:30:05.007");
+    const std::pair<const char*, std::optional<pos::DateTime>> cases[] = {
+        {"2015-11-14T22:30:05.007", t},
+        {"2015-11-14T22:30:05.007\r\n", t},
+        {"2016-02-29T00:00:00.000", pos::DateTime{2016, 2, 29, 0, 0, 0, 0}},
+        {"2015-02-29T00:00:00.000", {}},
+        {"2015-11-14T24:00:00.000", {}},
+        {"2015-13-14T22:30:05.007", {}},
+        {"2015-11-14 22:30:05.007", {}},
+        {"2015-11-14T22:30:05", {}},
+        {"2015-11-14T22:30:05.007\r\n\r\n", {}},
+        {"+015-11-14T22:30:05.007", {}},
+        {"", {}},
+    };
+    for (const auto& [text, time] : cases)
+        EXPECT_EQ(pos::readLastCloseText(text), time) << text;
+}
+
+// A recorded close is read back by the next start; before any, or from a
+// file that does not read, no close is known. A close the file cannot take
+// is still known to the running program.
+TEST(ClosingTime, TheLastCloseOutlivesARestart) {
+    fakes::Headless env;
+    pos::createFolder("data");
+    EXPECT_EQ(pos::lastDayClose(), std::nullopt);
+    const pos::DateTime t{2015, 11, 14, 22, 30, 0, 0};
+    pos::recordDayClose(t);
+    pos::resetSharedState();
+    EXPECT_EQ(pos::lastDayClose(), t);
+
+    pos::writeWhole(pos::lastCloseFile, "yesterday\r\n");
+    pos::resetSharedState();
+    EXPECT_EQ(pos::lastDayClose(), std::nullopt);
+
+    pos::failWrites(pos::lastCloseFile, true);
+    EXPECT_THROW(pos::recordDayClose(t), pos::RuntimeError);
+    EXPECT_EQ(pos::lastDayClose(), t);
+    pos::failWrites(pos::lastCloseFile, false);
 }

@@ -407,8 +407,8 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
             continue;
         }
         if (file == "data/data_dates.txt") continue;
-        // The day counters are rewritten whole at every change: old or new
-        // text, never a mix, so every line is a whole "screen.label=caption".
+        // Every save of the day counters is one line written at once, so a
+        // stop between operations leaves only whole lines.
         if (file == countersName) {
             EXPECT_TRUE(text.ends_with("\r\n")) << file << " is cut " << where;
             for (const std::string& line : records(text))

@@ -121,7 +121,7 @@ const Writer writers[] = {
     {"day counters after a no-sale", "data/daycounters.txt", false,
      settingsFiles({{"data/daycounters.txt", "main2.date=1/1/2015\r\nmain2.Label33=4\r\n"}}),
      [](auto&) { show("mainform"); }, [](auto&) { click("mainform", "Command36"); },
-     "The day counters could not be saved", nullptr, "mainform.Label41=2"},
+     "The day counters could not be saved", nullptr, " Label41=2 "},
     {"refund booked to today", "data/mytodaydata.txt", true,
      settingsFiles({{"data/mytodaydata.txt", journal}}), [](auto&) { refundFive(0); },
      [](auto&) { click("refundfrm", "Command37"); }, "Refund not recorded", nullptr, ":-5.00#Cash:-"},
