@@ -26,9 +26,9 @@ bool isDayFileName(std::string_view s) {
 }
 
 bool isSystemName(std::string_view name) {
-    static constexpr std::array<std::string_view, 10> own{
-        "mytodaydata", "curcashier", "employee",   "loggedperson", "data_dates",
-        "expense",     "venders",    "outofstock", "default",      "dayclose"};
+    static constexpr std::array<std::string_view, 12> own{
+        "mytodaydata", "curcashier", "employee", "loggedperson", "data_dates",  "expense",
+        "venders",     "outofstock", "default",  "dayclose",     "daycounters", "lastclose"};
     const std::string n = lowerCase(name);
     if (std::find(own.begin(), own.end(), n) != own.end()) return true;
     constexpr std::string_view table = "opentablefile";

@@ -7,10 +7,39 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace ui {
 
 namespace {
+
+char foldCase(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// A control's name and index as ctl() looks it up: the name without regard
+// to case, as the forms' code spells it in more than one way.
+struct ControlKey {
+    std::string_view name;
+    int index;
+};
+
+struct ControlKeyHash {
+    size_t operator()(const ControlKey& k) const {
+        size_t h = std::hash<int>{}(k.index);
+        for (char c : k.name)
+            h = h * 131 + static_cast<unsigned char>(foldCase(c));
+        return h;
+    }
+};
+
+struct ControlKeyEqual {
+    bool operator()(const ControlKey& a, const ControlKey& b) const {
+        return a.index == b.index && a.name.size() == b.name.size() &&
+               std::equal(a.name.begin(), a.name.end(), b.name.begin(),
+                          [](char x, char y) { return foldCase(x) == foldCase(y); });
+    }
+};
 
 std::string handlerKey(std::string_view control, Event e) {
     return lowerCase(control) + "#" + std::to_string(int(e));
@@ -47,6 +76,9 @@ bool raises(Kind kind, Event e) {
 
 struct Form::Live {
     std::vector<std::unique_ptr<Control>> controls;
+    // Every control by name and index, the first in table order winning; the
+    // names point into the form's design, which outlives the load.
+    std::unordered_map<ControlKey, Control*, ControlKeyHash, ControlKeyEqual> byName;
     std::string caption;
     Rect rect;
     Colour back = ButtonFace;
@@ -83,8 +115,11 @@ void Form::Load() {
     live->rect = design_->window.outerRect();
     live->back = design_->window.backColor;
     live->windowState = design_->window.windowState;
-    for (const ControlDesign& d : design_->controls)
+    live->byName.reserve(design_->controls.size());
+    for (const ControlDesign& d : design_->controls) {
         live->controls.push_back(std::make_unique<Control>(*this, d));
+        live->byName.emplace(ControlKey{d.name, d.index}, live->controls.back().get());
+    }
     live_ = std::move(live);
     rt().formLoaded(*this);
     for (auto& c : live_->controls)
@@ -264,8 +299,7 @@ Control* Form::ActiveControl() {
 
 Control& Form::ctl(std::string_view name, int index) {
     Live& l = live();
-    for (auto& c : l.controls)
-        if (c->Index() == index && iequals(c->Name(), name)) return *c;
+    if (auto it = l.byName.find(ControlKey{name, index}); it != l.byName.end()) return *it->second;
     throw std::logic_error(name_ + " has no control " + std::string(name) +
                            (index >= 0 ? "(" + std::to_string(index) + ")" : std::string()));
 }

@@ -25,9 +25,10 @@ TEST(StaffNames, NamesThatLeaveTheFolderOrAreNoFileNameAreRefused) {
 }
 
 TEST(StaffNames, TheSystemsOwnFilesAreRefusedWhateverTheCase) {
-    for (const char* name : {"mytodaydata", "CurCashier", "employee", "LOGGEDPERSON", "data_dates", "expense",
-                             "Venders", "outofstock", "default", "Default", "opentablefile1",
-                             "OpenTableFile137", "01-15-2026", "12-31-1999", "DayClose"})
+    for (const char* name :
+         {"mytodaydata", "CurCashier", "employee", "LOGGEDPERSON", "data_dates", "expense", "Venders",
+          "outofstock", "default", "Default", "opentablefile1", "OpenTableFile137", "01-15-2026",
+          "12-31-1999", "DayClose", "daycounters", "LastClose"})
         EXPECT_FALSE(pos::isSafeEmployeeName(name)) << name;
 }
 
