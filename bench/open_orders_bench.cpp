@@ -10,10 +10,11 @@
 // milliseconds and their ratio.
 #include "common/files.h"
 #include "open_orders/open_orders_screen.h"
-#include "platform/qt_app.h"
 #include "platform/qt_view.h"
 #include "platform/screen.h"
+#include "qt_bench.h"
 #include "support/headless.h"
+#include "timing.h"
 #include "ui/form.h"
 #include "ui/runtime.h"
 
@@ -30,29 +31,12 @@
 
 namespace {
 
+using bench::ensureQtApp;
+using bench::median;
+using bench::milliseconds;
+using bench::settle;
+
 constexpr int slotButtons = 132;
-
-QtMessageHandler standardMessages = nullptr;
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
-    if (standardMessages) standardMessages(type, context, message);
-}
-
-void settle() {
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
-template <class F> double milliseconds(F&& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> t) {
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 // The floor: a window of the screen's size with its 132 slot buttons, in
 // three columns of eleven per frame, all shown, and settled.
@@ -70,8 +54,7 @@ void bareWindow() {
 }
 
 void OpenOrdersFirstOpen(benchmark::State& state) {
-    if (!QApplication::instance()) standardMessages = qInstallMessageHandler(quietOffscreen);
-    platformtest::ensureQtApp();
+    ensureQtApp();
     const std::filesystem::path before = pos::programFolder();
     {
         fakes::Headless env;

@@ -6,6 +6,7 @@
 #include "common/parked_orders.h"
 #include "sale/order_text.h"
 #include "support/headless.h"
+#include "timing.h"
 #include "ui/runtime.h"
 #include "ui/user.h"
 
@@ -18,6 +19,9 @@
 #include <vector>
 
 namespace {
+
+using bench::median;
+using bench::milliseconds;
 
 constexpr int slotNumber = 5;
 
@@ -64,17 +68,6 @@ size_t bareReceipt(const std::vector<pos::ParkedLine>& lines) {
         text += order::receiptLine(line.name, line.price);
     benchmark::DoNotOptimize(text.data());
     return text.size();
-}
-
-template <class F> double milliseconds(F&& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> t) {
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
 }
 
 // Each recall is followed by a floor run over the same lines, so that both

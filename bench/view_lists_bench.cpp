@@ -15,11 +15,12 @@
 // milliseconds and their ratio.
 #include "common/datetime.h"
 #include "common/files.h"
-#include "platform/qt_app.h"
 #include "platform/qt_view.h"
 #include "platform/screen.h"
+#include "qt_bench.h"
 #include "reports/report_files.h"
 #include "support/headless.h"
+#include "timing.h"
 #include "ui/runtime.h"
 #include "ui/user.h"
 
@@ -40,30 +41,17 @@
 
 namespace {
 
+using bench::ensureQtApp;
+using bench::median;
+using bench::milliseconds;
+using bench::settle;
+
 constexpr int firstYear = 2006;
 constexpr int years = 10;                         // 3,650 closed days
 constexpr int reportYear = firstYear + years - 1; // the year with sales
 constexpr int distinctItems = 5000;
 constexpr int salesPerDay = 20;
 constexpr int itemsPerSale = 2;
-
-// The offscreen platform says at every window what it cannot do.
-QtMessageHandler standardMessages = nullptr;
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
-    if (standardMessages) standardMessages(type, context, message);
-}
-
-void ensureQtApp() {
-    if (!QApplication::instance()) standardMessages = qInstallMessageHandler(quietOffscreen);
-    platformtest::ensureQtApp();
-}
-
-// Lets the view settle as the event loop would: layouts, paints, deferred work.
-void settle() {
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
 
 std::string itemName(int i) {
     char buf[32];
@@ -175,17 +163,6 @@ void bareFill(const std::vector<std::vector<std::string>>& lists) {
             list->addItem(QString::fromLatin1(row.data(), qsizetype(row.size())));
     }
     settle();
-}
-
-template <class F> double milliseconds(F&& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> t) {
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
 }
 
 long rowCount(const std::vector<std::vector<std::string>>& lists) {
