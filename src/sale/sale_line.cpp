@@ -1,8 +1,32 @@
 #include "sale/sale_line.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace order {
 
 namespace {
+
+// The first `c` in [p, end), or end: eight characters a step, for the short
+// parts of a record, where a library search costs more to call than to run.
+const char* findByte(const char* p, const char* end, char c) {
+    constexpr uint64_t ones = 0x0101010101010101ULL;
+    const uint64_t pattern = ones * uint8_t(c);
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        const uint64_t x = word ^ pattern;
+        // The first byte of x that is zero sets the lowest bit of found
+        // (bits above it may be set falsely).
+        const uint64_t found = (x - ones) & ~x & (ones << 7);
+        if (found && std::endian::native == std::endian::little) return p + std::countr_zero(found) / 8;
+        if (found) break;
+    }
+    while (p != end && *p != c)
+        ++p;
+    return p;
+}
 
 // The type of a part that begins with a tender, colon included: "Cashew" is
 // an item, "Cash:5" a tender.
@@ -34,27 +58,80 @@ bool readTender(std::string_view piece, TenderType type, SaleLine& out) {
     return true;
 }
 
+// The price of an item part: the text after its first ":" up to a further
+// ":", "0" when the part has none.
+std::string_view priceText(std::string_view part) {
+    const size_t colon = size_t(findByte(part.data(), part.data() + part.size(), ':') - part.data());
+    if (colon == part.size()) return "0";
+    size_t further = colon + 1;
+    while (further < part.size() && part[further] != ':')
+        ++further;
+    return part.substr(colon + 1, further - colon - 1);
+}
+
+// A price as the order screens write it ("6.55", "0", "12.5"): digits and
+// at most one point with up to six decimals, nothing else. Nothing for any
+// other text, which the full reading takes.
+std::optional<Amount> plainPrice(std::string_view text) {
+    if (text.empty() || text.size() > 12) return std::nullopt;
+    int64_t whole = 0, fraction = 0;
+    size_t k = 0;
+    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k)
+        whole = whole * 10 + (text[k] - '0');
+    if (k == 0) return std::nullopt;
+    int decimals = 0;
+    if (k < text.size()) {
+        if (text[k++] != '.') return std::nullopt;
+        for (; k < text.size() && text[k] >= '0' && text[k] <= '9' && decimals < 6; ++k, ++decimals)
+            fraction = fraction * 10 + (text[k] - '0');
+        if (k != text.size()) return std::nullopt;
+    }
+    for (; decimals < 6; ++decimals)
+        fraction *= 10;
+    return Amount{whole * 1000000 + fraction};
+}
+
+std::optional<Amount> partPrice(std::string_view part) {
+    const std::string_view text = priceText(part);
+    if (std::optional<Amount> plain = plainPrice(text)) return plain;
+    return leadingAmount(text);
+}
+
 } // namespace
 
 std::string_view ItemPiece::price() const {
-    size_t colon = text.find(':');
-    if (colon == std::string_view::npos) return "0";
-    std::string_view price = text.substr(colon + 1);
-    return price.substr(0, price.find(':'));
+    return priceText(text);
 }
 
 std::string_view lineDate(std::string_view line) {
     return line.substr(0, line.find(','));
 }
 
+namespace {
+long strayBreakLooks = 0;
+} // namespace
+
+// Two scans of the whole line, each a single memchr: a year of records is
+// looked over at the speed of reading it.
 bool hasStrayBreak(std::string_view line) {
-    const size_t at = line.find_first_of("\r\n");
-    return at != std::string_view::npos && !(line[at] == '\r' && at + 1 == line.size());
+    ++strayBreakLooks;
+    if (line.empty()) return false;
+    if (std::memchr(line.data(), '\n', line.size())) return true;
+    return std::memchr(line.data(), '\r', line.size() - 1) != nullptr;
+}
+
+long strayBreakChecks() {
+    return strayBreakLooks;
 }
 
 RecordKind readSaleLine(std::string_view line, SaleLine& out) {
     if (line.empty()) return RecordKind::Empty;
     if (hasStrayBreak(line)) return RecordKind::Malformed;
+    return readUnbrokenSaleLine(line, out);
+}
+
+RecordKind readUnbrokenSaleLine(std::string_view line, SaleLine& out) {
+    if (line.empty()) return RecordKind::Empty;
     out.items.clear();
     out.tenders.clear();
     out.online = false;
@@ -80,12 +157,14 @@ RecordKind readSaleLine(std::string_view line, SaleLine& out) {
 
     // The walk over the parts ends at the final tender; a partial tender
     // fused to the front of a part is peeled off and the part read on.
-    std::string_view rest = fields[2];
+    const char* at = fields[2].data();
+    const char* const end = at + fields[2].size();
     for (bool more = true; more;) {
-        size_t hash = rest.find('#');
-        std::string_view part = rest.substr(0, hash);
-        more = hash != std::string_view::npos;
-        if (more) rest.remove_prefix(hash + 1);
+        const char* const from = at;
+        at = findByte(at, end, '#');
+        std::string_view part(from, size_t(at - from));
+        more = at != end;
+        if (more) ++at;
 
         bool peeled = false;
         TenderType type;
@@ -103,7 +182,7 @@ RecordKind readSaleLine(std::string_view line, SaleLine& out) {
         if (part.starts_with(onlinePayName) &&
             (part.size() == onlinePayName.size() || part[onlinePayName.size()] == ':'))
             out.online = true;
-        std::optional<Amount> price = leadingAmount(ItemPiece{part, {}}.price());
+        std::optional<Amount> price = partPrice(part);
         if (!price) return RecordKind::Malformed;
         out.items.push_back({part, *price});
     }
