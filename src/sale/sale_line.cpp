@@ -28,6 +28,23 @@ const char* findByte(const char* p, const char* end, char c) {
     return p;
 }
 
+// The first `a` or `b` in [p, end), or end, in the same way.
+const char* findEither(const char* p, const char* end, char a, char b) {
+    constexpr uint64_t ones = 0x0101010101010101ULL;
+    const uint64_t pa = ones * uint8_t(a), pb = ones * uint8_t(b);
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        const uint64_t xa = word ^ pa, xb = word ^ pb;
+        const uint64_t found = (((xa - ones) & ~xa) | ((xb - ones) & ~xb)) & (ones << 7);
+        if (found && std::endian::native == std::endian::little) return p + std::countr_zero(found) / 8;
+        if (found) break;
+    }
+    while (p != end && *p != a && *p != b)
+        ++p;
+    return p;
+}
+
 // The type of a part that begins with a tender, colon included: "Cashew" is
 // an item, "Cash:5" a tender.
 bool tenderAtFront(std::string_view part, TenderType& type) {
@@ -47,12 +64,53 @@ bool tenderAtFront(std::string_view part, TenderType& type) {
     return false;
 }
 
+// A price as the order screens write it ("6.55", "0", "12.5"): digits and
+// at most one point with up to six decimals, read from p on; p is left at
+// the first character after it. False when no such price stands there.
+bool readPlainPrice(const char*& p, const char* end, Amount& price) {
+    const char* const from = p;
+    int64_t whole = 0, fraction = 0;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p)
+        whole = whole * 10 + (*p - '0');
+    // Twelve digits stay below a trillion.
+    if (p == from || p - from > 12) return false;
+    int decimals = 0;
+    if (p != end && *p == '.') {
+        for (++p; p != end && *p >= '0' && *p <= '9'; ++p, ++decimals) {
+            if (decimals == 6) return false;
+            fraction = fraction * 10 + (*p - '0');
+        }
+    }
+    for (; decimals < 6; ++decimals)
+        fraction *= 10;
+    price = Amount{whole * 1000000 + fraction};
+    return true;
+}
+
+// A figure of a record: a plain price with or without "-" in front, and
+// any other text by the strict reading.
+std::optional<Amount> figure(std::string_view text) {
+    const bool minus = !text.empty() && text.front() == '-';
+    const char* p = text.data() + (minus ? 1 : 0);
+    Amount a;
+    if (readPlainPrice(p, text.data() + text.size(), a) && p == text.data() + text.size())
+        return Amount{minus ? -a.micros : a.micros};
+    return readAmount(text);
+}
+
+std::optional<Amount> plainPrice(std::string_view text) {
+    const char* p = text.data();
+    Amount price;
+    if (readPlainPrice(p, text.data() + text.size(), price) && p == text.data() + text.size()) return price;
+    return std::nullopt;
+}
+
 // The amount of one tender piece: the text after its first ":" up to a
 // further ":".
 bool readTender(std::string_view piece, TenderType type, SaleLine& out) {
     std::string_view amount = piece.substr(piece.find(':') + 1);
     amount = amount.substr(0, amount.find(':'));
-    std::optional<Amount> a = readAmount(amount);
+    std::optional<Amount> a = figure(amount);
     if (!a) return false;
     out.tenders.push_back({type, *a});
     return true;
@@ -67,28 +125,6 @@ std::string_view priceText(std::string_view part) {
     while (further < part.size() && part[further] != ':')
         ++further;
     return part.substr(colon + 1, further - colon - 1);
-}
-
-// A price as the order screens write it ("6.55", "0", "12.5"): digits and
-// at most one point with up to six decimals, nothing else. Nothing for any
-// other text, which the full reading takes.
-std::optional<Amount> plainPrice(std::string_view text) {
-    if (text.empty() || text.size() > 12) return std::nullopt;
-    int64_t whole = 0, fraction = 0;
-    size_t k = 0;
-    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k)
-        whole = whole * 10 + (text[k] - '0');
-    if (k == 0) return std::nullopt;
-    int decimals = 0;
-    if (k < text.size()) {
-        if (text[k++] != '.') return std::nullopt;
-        for (; k < text.size() && text[k] >= '0' && text[k] <= '9' && decimals < 6; ++k, ++decimals)
-            fraction = fraction * 10 + (text[k] - '0');
-        if (k != text.size()) return std::nullopt;
-    }
-    for (; decimals < 6; ++decimals)
-        fraction *= 10;
-    return Amount{whole * 1000000 + fraction};
 }
 
 std::optional<Amount> partPrice(std::string_view part) {
@@ -147,8 +183,8 @@ RecordKind readUnbrokenSaleLine(std::string_view line, SaleLine& out) {
         fields[f] = line.substr(start, comma - start);
         start = comma + 1;
     }
-    std::optional<Amount> total = readAmount(fields[3]);
-    std::optional<Amount> tax = readAmount(fields[4]);
+    std::optional<Amount> total = figure(fields[3]);
+    std::optional<Amount> tax = figure(fields[4]);
     if (!total || !tax) return RecordKind::Malformed;
     out.date = fields[0];
     out.totalText = fields[3];
@@ -161,13 +197,30 @@ RecordKind readUnbrokenSaleLine(std::string_view line, SaleLine& out) {
     const char* const end = at + fields[2].size();
     for (bool more = true; more;) {
         const char* const from = at;
+        TenderType type;
+        // An item part as the order screens write it, a name, ":" and a
+        // plain price, is read in one walk that ends at its "#".
+        if (const char* colon = findEither(from, end, ':', '#');
+            colon != end && *colon == ':' &&
+            !tenderAtFront(std::string_view(from, size_t(end - from)), type)) {
+            const char* stop = colon + 1;
+            Amount price;
+            if (readPlainPrice(stop, end, price) && (stop == end || *stop == '#')) {
+                const std::string_view part(from, size_t(stop - from));
+                if (part.starts_with(onlinePayName) && from + onlinePayName.size() == colon)
+                    out.online = true;
+                out.items.push_back({part, price});
+                more = stop != end;
+                at = more ? stop + 1 : stop;
+                continue;
+            }
+        }
         at = findByte(at, end, '#');
         std::string_view part(from, size_t(at - from));
         more = at != end;
         if (more) ++at;
 
         bool peeled = false;
-        TenderType type;
         while (tenderAtFront(part, type)) {
             size_t tilde = part.find('~');
             if (tilde == std::string_view::npos) {
