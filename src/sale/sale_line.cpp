@@ -70,10 +70,13 @@ bool tenderAtFront(std::string_view part, TenderType& type) {
 bool readPlainPrice(const char*& p, const char* end, Amount& price) {
     const char* const from = p;
     int64_t whole = 0, fraction = 0;
-    for (; p != end && *p >= '0' && *p <= '9'; ++p)
+    // Twelve digits stay below a trillion; a longer number is left to the
+    // full reading.
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+        if (p - from == 12) return false;
         whole = whole * 10 + (*p - '0');
-    // Twelve digits stay below a trillion.
-    if (p == from || p - from > 12) return false;
+    }
+    if (p == from) return false;
     int decimals = 0;
     if (p != end && *p == '.') {
         for (++p; p != end && *p >= '0' && *p <= '9'; ++p, ++decimals) {
