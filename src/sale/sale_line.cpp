@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace order {
 
@@ -28,8 +31,18 @@ const char* findByte(const char* p, const char* end, char c) {
     return p;
 }
 
-// The first `a` or `b` in [p, end), or end, in the same way.
+// The first `a` or `b` in [p, end), or end, in the same way (sixteen
+// characters a step where the processor compares them at once).
 const char* findEither(const char* p, const char* end, char a, char b) {
+#ifdef __SSE2__
+    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b);
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned found =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, va), _mm_cmpeq_epi8(chunk, vb))));
+        if (found) return p + std::countr_zero(found);
+    }
+#endif
     constexpr uint64_t ones = 0x0101010101010101ULL;
     const uint64_t pa = ones * uint8_t(a), pb = ones * uint8_t(b);
     for (; end - p >= 8; p += 8) {
