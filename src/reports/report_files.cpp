@@ -4,6 +4,7 @@
 #include "common/dates.h"
 #include "common/errors.h"
 #include "common/files.h"
+#include "day_close/day_close.h"
 
 #include <cstdio>
 #include <unordered_set>
@@ -56,6 +57,12 @@ std::string yearText(const pos::DateTime& day) {
 
 std::string RunStatus::text() const {
     std::string out = order::leftOutText(malformed);
+    if (countedNoDay) {
+        if (!out.empty()) out += "; ";
+        out += countedNoDay == 1
+                   ? "1 record dated no day was counted in this day"
+                   : std::to_string(countedNoDay) + " records dated no day were counted in this day";
+    }
     for (const std::string& name : unreadable) {
         if (!out.empty()) out += "; ";
         out += "could not read " + name;
@@ -112,10 +119,20 @@ void gatherDay(const pos::DateTime& day, SalesTally& tally, RunStatus& status) {
     SaleLine record;
     forEachLine(text, [&](std::string_view line) {
         if (line.empty()) return;
+        // A record dated no day was filed here by the close of this day,
+        // and counts with it as it counts in the month.
+        bool noDay = false;
+        const int malformed = tally.malformed;
         addLine(line, record, tally, [&](std::string_view field) {
             std::optional<pos::DateTime> date = pos::parseShortDate(trimmed(field));
-            return date && date->sameDate(day);
+            if (date && date->sameDate(day)) {
+                noDay = false;
+                return true;
+            }
+            noDay = !day_close::fileDateOf(field);
+            return noDay;
         });
+        if (noDay && tally.malformed == malformed) ++status.countedNoDay;
     });
     status.malformed += tally.malformed;
 }

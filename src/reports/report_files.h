@@ -31,6 +31,7 @@ std::string dayText(const pos::DateTime& day);     // "mm-dd-yyyy"
 struct RunStatus {
     std::vector<std::string> unreadable; // files that are there but cannot be read
     int malformed = 0;                   // records skipped
+    int countedNoDay = 0;                // records dated no day counted in a day's report
 
     // "" when nothing went wrong.
     std::string text() const;
@@ -74,7 +75,7 @@ template <class Keep> void addLine(std::string_view line, SaleLine& record, Sale
         return;
     }
     if (line.empty() || !keep(lineDate(line))) return;
-    if (readSaleLine(line, record) == RecordKind::Malformed)
+    if (order::readUnbrokenSaleLine(line, record) == RecordKind::Malformed)
         tally.skipMalformed();
     else
         tally.add(record);
@@ -84,7 +85,8 @@ void addLine(std::string_view line, SaleLine& record, SalesTally& tally);
 
 // The daily sales report's gathering: the records of `day`'s file whose own
 // date is that day (a journal that spanned two dates was filed whole under
-// the newer one).
+// the newer one), and those whose date is no day of the calendar, which the
+// close filed under the day it closed; these are counted in the status.
 void gatherDay(const pos::DateTime& day, SalesTally& tally, RunStatus& status);
 
 enum class Period { Month, Year };

@@ -20,10 +20,32 @@ inline uint64_t textHash(std::string_view s) {
         h = (h ^ v) * 0xff51afd7ed558ccdULL;
         h ^= h >> 32;
     }
+    // The last few characters: the word that ends the text when there is
+    // one (it overlaps the words taken), else one character at a time,
+    // with no library copy of an odd length.
     uint64_t v = 0;
-    std::memcpy(&v, p, n);
+    if (n && s.size() >= 8) {
+        std::memcpy(&v, s.data() + s.size() - 8, 8);
+    } else {
+        for (size_t k = 0; k < n; ++k)
+            v |= uint64_t(uint8_t(p[k])) << (8 * k);
+    }
     h = (h ^ v) * 0xc4ceb9fe1a85ec53ULL;
     return h ^ (h >> 29);
+}
+
+// Whether n characters at a and b are the same, a word at a time: the keys
+// are short, and a library compare costs more to call than to run.
+inline bool sameText(const char* a, const char* b, size_t n) {
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n; --n)
+        if (*a++ != *b++) return false;
+    return true;
 }
 
 class TextTable {
@@ -38,7 +60,7 @@ class TextTable {
             const Slot& s = slots_[i];
             if (s.row == none) return none;
             if (s.hash == h && s.length == key.size() &&
-                std::memcmp(text_.data() + s.offset, key.data(), key.size()) == 0)
+                sameText(text_.data() + s.offset, key.data(), key.size()))
                 return s.row;
         }
     }

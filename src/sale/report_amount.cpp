@@ -16,8 +16,9 @@ bool blank(char c) {
 }
 
 // Reads sign, digits and one point from the front of `text`; `used` tells
-// how many characters took part, 0 when no digit was seen.
-std::optional<Amount> readFront(std::string_view text, size_t& used) {
+// how many characters took part, 0 when no digit was seen, and `stop` where
+// the reading stopped.
+std::optional<Amount> readFront(std::string_view text, size_t& used, size_t& stop) {
     size_t i = 0;
     bool minus = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) minus = text[i++] == '-';
@@ -38,7 +39,10 @@ std::optional<Amount> readFront(std::string_view text, size_t& used) {
         int d = c - '0';
         if (!point) {
             whole = whole * 10 + d;
-            if (whole >= largest) return std::nullopt;
+            if (whole >= largest) {
+                stop = i;
+                return std::nullopt;
+            }
         } else if (fractionDigits < 6) {
             fraction = fraction * 10 + d;
             ++fractionDigits;
@@ -47,6 +51,7 @@ std::optional<Amount> readFront(std::string_view text, size_t& used) {
             ++fractionDigits;
         }
     }
+    stop = i;
     if (!digits) {
         used = 0;
         return Amount{};
@@ -65,22 +70,25 @@ std::optional<Amount> readAmount(std::string_view text) {
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
-    size_t used = 0;
-    std::optional<Amount> a = readFront(text, used);
+    size_t used = 0, stop = 0;
+    std::optional<Amount> a = readFront(text, used, stop);
     if (!a || used == 0 || used != text.size()) return std::nullopt;
     return a;
 }
 
 std::optional<Amount> leadingAmount(std::string_view text) {
-    size_t used = 0;
-    if (text.find_first_of(" \t\r\n") == std::string_view::npos) return readFront(text, used);
-    // Blanks count for nothing anywhere in the number, as the leading-number
-    // reading of the rest of the program takes them.
+    size_t used = 0, stop = 0;
+    // The number ends at its first character that is not of it: only when
+    // that is a blank can a blank change the reading. Blanks count for
+    // nothing anywhere in the number, as the leading-number reading of the
+    // rest of the program takes them.
+    std::optional<Amount> a = readFront(text, used, stop);
+    if (stop == text.size() || !(blank(text[stop]) || text[stop] == '\n' || text[stop] == '\r')) return a;
     std::string compact;
     compact.reserve(text.size());
     for (char c : text)
         if (!blank(c) && c != '\n' && c != '\r') compact += c;
-    return readFront(compact, used);
+    return readFront(compact, used, stop);
 }
 
 Amount roundedToCents(Amount a) {

@@ -66,6 +66,10 @@ std::string_view lineDate(std::string_view line);
 // line is none: an append after a record that lost its LF leaves it.
 bool hasStrayBreak(std::string_view line);
 
+// How many lines hasStrayBreak has looked at since the start: lets a test
+// hold a reader to one look a line.
+long strayBreakChecks();
+
 // A line with stray breaks is no record: each piece between its breaks that
 // `keep` takes by its date field is one record that could not be read.
 template <class Keep> int unreadablePieces(std::string_view line, Keep&& keep) {
@@ -80,6 +84,10 @@ template <class Keep> int unreadablePieces(std::string_view line, Keep&& keep) {
 }
 
 RecordKind readSaleLine(std::string_view line, SaleLine& out);
+
+// The same reading of a line that its caller has already found free of
+// stray breaks, which it does not look for again.
+RecordKind readUnbrokenSaleLine(std::string_view line, SaleLine& out);
 
 // The name of the cashier part begins with "!"; an item named "Wow!Burger"
 // is an item.

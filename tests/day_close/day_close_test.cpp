@@ -501,12 +501,13 @@ TEST_F(DayCloseTest, ReceiptCopies) {
           pad("Lamb Souvlaki Gyro", "7.25"), "", pad("Cash", "14.96"), "", pad("Total:", "14.96"),
           pad("Tax:", "1.16"), pad("Change:", "0.00")},
          {}},
-        // 12 digits; two tenders; a line of exactly 23 columns and one of 24.
+        // 12 digits; two tenders; a line of exactly 23 columns and one of 24,
+        // written whole.
         {"1/5/2016,152016090507,Exactly twenty-three:1.5#Twenty-four columns!!:1.5#Cash:5~Credit:4.00,9,0,0",
-         {"Receipt#: 152016090507", "/15/2016 Time:09:05:07", "", "Exactly twenty-three1.5", "",
-          pad("Cash", "5.00"), pad("Credit", "4.00"), "", pad("Total:", "9.00"), pad("Tax:", "0.00"),
-          pad("Change:", "0.00")},
-         {"Invalid procedure call or argument"}},
+         {"Receipt#: 152016090507", "/15/2016 Time:09:05:07", "", "Exactly twenty-three1.5",
+          "Twenty-four columns!! 1.5", "", pad("Cash", "5.00"), pad("Credit", "4.00"), "",
+          pad("Total:", "9.00"), pad("Tax:", "0.00"), pad("Change:", "0.00")},
+         {}},
         // Accented names take a column a letter, held in the code page or in UTF-8.
         {"1/15/2016,1152016090507,Caf\xE9 cr\xE8me:3.50#Caf\xC3\xA9 cr\xC3\xA8me:3.50#Cash:7.00,7.00,0,0",
          {head13, mask13, "", "Caf\xE9 cr\xE8me         3.50", "Caf\xC3\xA9 cr\xC3\xA8me         3.50", "",

@@ -136,6 +136,68 @@ TEST(SaleLine, ReadsTheSplitPaymentTheOrderScreenWrites) {
     EXPECT_EQ(r.total.micros, 11330000);
 }
 
+// The walk reads the plain prices the order screens write on its own; any
+// other price text is read by the leading number as before, and a figure
+// by the strict reading.
+TEST(SaleLine, EveryPriceAndFigureReadsAsTheFullReadingHasIt) {
+    struct Case {
+        const char* price;
+        long micros; // -1: the record cannot be read
+    };
+    const Case cases[] = {
+        {"6.55", 6550000},
+        {"0", 0},
+        {"6.", 6000000},
+        {"0006.55", 6550000},
+        {".5", 500000},
+        {"-6.50", -6500000},
+        {"5 3", 53000000},
+        {" 5", 5000000},
+        {"6.55 ", 6550000},
+        {"12abc", 12000000},
+        {"1.1234565", 1123457},
+        {"999999999999.5", 999999999999500000},
+        {"9999999999999", -1},
+        {"99999999999999999999999", -1},
+        {"6.55:x", 6550000},
+        {"Rings", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        order::SaleLine r;
+        const std::string line = std::string("1/1/2016,1,Tea:") + c.price + "#Cash:1,1,0,0";
+        if (c.micros == -1) {
+            EXPECT_EQ(order::readSaleLine(line, r), RecordKind::Malformed) << c.price;
+            continue;
+        }
+        ASSERT_EQ(order::readSaleLine(line, r), RecordKind::Record) << c.price;
+        ASSERT_EQ(r.items.size(), 1u) << c.price;
+        EXPECT_EQ(r.items[0].amount.micros, c.micros) << c.price;
+    }
+    for (const char* figure :
+         {"14.96", "-5.40", " 5 ", "1.0000005", "+2", "-.5", "123456789012.25", "-000000000001.5"}) {
+        order::SaleLine r;
+        const std::string f = figure;
+        ASSERT_EQ(order::readSaleLine("1/1/2016,1,Tea:1#Cash:" + f + "," + f + "," + f + ",0", r),
+                  RecordKind::Record)
+            << figure;
+        const Amount expected = *order::readAmount(figure);
+        EXPECT_EQ(r.total, expected) << figure;
+        EXPECT_EQ(r.tax, expected) << figure;
+        EXPECT_EQ(r.tenders.at(0).amount, expected) << figure;
+    }
+    // The online mark by the name before the first ":" only.
+    for (const auto& [part, online] : std::vector<std::pair<std::string, bool>>{{"Online-pay:0", true},
+                                                                                {"Online-pay", true},
+                                                                                {"Online-pay:x", true},
+                                                                                {"Online-payx:0", false}}) {
+        order::SaleLine r;
+        ASSERT_EQ(order::readSaleLine("1/1/2016,1," + part + "#Credit:1,1,0,0", r), RecordKind::Record)
+            << part;
+        EXPECT_EQ(r.online, online) << part;
+    }
+}
+
 // Among them a record cut inside its tax as it was written ("0.5" of 0.52):
 // no writer ends a record at its tax.
 TEST(SaleLine, TellsRecordsThatCannotBeRead) {
