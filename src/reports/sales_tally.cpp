@@ -12,9 +12,9 @@ std::string CashierTotals::totalText() const {
     return sales == 1 ? firstTotal : plainForm(total);
 }
 
-const SalesTally::PartInfo& SalesTally::part(const ItemPiece& item) {
+uint32_t SalesTally::part(const ItemPiece& item) {
     uint32_t known = partIndex_.find(item.text);
-    if (known != TextTable::none) return parts_[known];
+    if (known != TextTable::none) return known;
     std::string_view name = item.name();
     uint32_t row = itemIndex_.find(name);
     if (row == TextTable::none) {
@@ -29,9 +29,8 @@ const SalesTally::PartInfo& SalesTally::part(const ItemPiece& item) {
             cashiers_.push_back({std::string(name), {}, 0, {}});
         }
     }
-    partIndex_.add(item.text);
-    parts_.push_back({row, cashierRow});
-    return parts_.back();
+    parts_.push_back({row, cashierRow, isCashierName(name)});
+    return partIndex_.add(item.text);
 }
 
 void SalesTally::add(const SaleLine& r) {
@@ -43,9 +42,19 @@ void SalesTally::add(const SaleLine& r) {
     // A cashier listed twice in one sale made that sale once: one ring and
     // its total once.
     recordCashiers_.clear();
+    if (r.parts.serial() != memoSerial_) {
+        memoSerial_ = r.parts.serial();
+        byMemo_.clear();
+    }
+    if (byMemo_.size() < r.parts.size()) byMemo_.resize(r.parts.size(), TextTable::none);
     for (const ItemPiece& item : r.items) {
-        const PartInfo p = part(item);
-        if (isCashierName(items_[p.itemRow].name)) {
+        uint32_t at = item.part != order::PartMemo::none ? byMemo_[item.part] : TextTable::none;
+        if (at == TextTable::none) {
+            at = part(item);
+            if (item.part != order::PartMemo::none) byMemo_[item.part] = at;
+        }
+        const PartInfo p = parts_[at];
+        if (p.cashier) {
             if (std::find(recordCashiers_.begin(), recordCashiers_.end(), p.itemRow) != recordCashiers_.end())
                 continue;
             recordCashiers_.push_back(p.itemRow);

@@ -88,11 +88,17 @@ class SalesTally : public order::SaleSums {
     struct PartInfo {
         uint32_t itemRow;
         uint32_t cashierRow; // TextTable::none for an item that is no cashier
+        bool cashier;        // the name begins with "!"
     };
     TextTable partIndex_;
     std::vector<PartInfo> parts_;
+    // The part of each number of the reader's memo, found without a second
+    // look-up of its text; none where not yet found. Holds for the memo of
+    // memoSerial_ only.
+    uint64_t memoSerial_ = 0;
+    std::vector<uint32_t> byMemo_;
     std::vector<uint32_t> recordCashiers_;
-    const PartInfo& part(const ItemPiece& item);
+    uint32_t part(const ItemPiece& item);
 };
 
 } // namespace reports

@@ -1,5 +1,7 @@
 #include "sale/sale_line.h"
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -124,9 +126,9 @@ std::optional<Amount> plainPrice(std::string_view text) {
 // The amount of one tender piece: the text after its first ":" up to a
 // further ":".
 bool readTender(std::string_view piece, TenderType type, SaleLine& out) {
-    std::string_view amount = piece.substr(piece.find(':') + 1);
-    amount = amount.substr(0, amount.find(':'));
-    std::optional<Amount> a = figure(amount);
+    const char* const end = piece.data() + piece.size();
+    const char* const from = findByte(piece.data(), end, ':') + 1;
+    std::optional<Amount> a = figure(std::string_view(from, size_t(findByte(from, end, ':') - from)));
     if (!a) return false;
     out.tenders.push_back({type, *a});
     return true;
@@ -151,6 +153,162 @@ std::optional<Amount> partPrice(std::string_view part) {
 
 } // namespace
 
+namespace {
+
+std::atomic<uint64_t> memoSerials{0};
+
+// The first "#" or "," (which ends the field) in [p, limit), or limit.
+const char* partStop(const char* p, const char* limit) {
+    return findEither(p, limit, '#', ',');
+}
+
+// Where the characters of a part are read thirty-two at a time: 0xff for
+// the ones kept, from (32 - length) on.
+alignas(64) constexpr unsigned char keepFirst[64] = {
+    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+
+// The end of the part that begins at `from`, the first "#" or "," or
+// `limit` (the end of the line), with its key.
+const char* partEnd(const char* from, const char* limit, PartMemo::Key& key) {
+#ifdef __SSE2__
+    // A part of the order screens is short, and the line goes on past it:
+    // its end and its key come of thirty-two characters read at once.
+    if (limit - from >= 32) {
+        const __m128i hashes = _mm_set1_epi8('#'), commas = _mm_set1_epi8(',');
+        __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
+        const unsigned found =
+            unsigned(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(low, hashes), _mm_cmpeq_epi8(low, commas)))) |
+            unsigned(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(high, hashes), _mm_cmpeq_epi8(high, commas))))
+                << 16;
+        if (found) {
+            const int length = std::countr_zero(found);
+            low = _mm_and_si128(low,
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(keepFirst + 32 - length)));
+            high = _mm_and_si128(high,
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(keepFirst + 48 - length)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(key.words), low);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(key.words + 2), high);
+            key.length = size_t(length);
+            PartMemo::finishKey(key);
+            return from + length;
+        }
+    }
+#endif
+    const char* const end = partStop(from, limit);
+    key = PartMemo::key(std::string_view(from, size_t(end - from)));
+    return end;
+}
+
+} // namespace
+
+void PartMemo::finishKey(Key& k) {
+    // The words are compared whole on a match: the hash only spreads them.
+    uint64_t h = (k.words[0] ^ std::rotl(k.words[1], 17) ^ std::rotl(k.words[2], 31) ^
+                  std::rotl(k.words[3], 47) ^ k.length) *
+                 0xbf58476d1ce4e5b9ULL;
+    k.hash = h ^ (h >> 31);
+}
+
+PartMemo::Key PartMemo::key(std::string_view part) {
+    Key k{{0, 0, 0, 0}, 0, part.size()};
+    if (part.size() <= shortPart) {
+        std::memcpy(k.words, part.data(), part.size());
+        finishKey(k);
+        return k;
+    }
+    // A long part: every word of it in turn.
+    uint64_t h = 0x9e3779b97f4a7c15ULL ^ part.size();
+    for (size_t at = 0; at < part.size(); at += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, part.data() + at, std::min<size_t>(8, part.size() - at));
+        h = (h ^ word) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
+    }
+    k.hash = h;
+    return k;
+}
+
+namespace {
+
+bool sameText(const char* a, const char* b, size_t n) {
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n; --n)
+        if (*a++ != *b++) return false;
+    return true;
+}
+
+} // namespace
+
+PartMemo::PartMemo() : serial_(++memoSerials) {}
+
+PartMemo::PartMemo(const PartMemo& other)
+    : serial_(++memoSerials), slots_(other.slots_), mask_(other.mask_), known_(other.known_),
+      text_(other.text_) {}
+
+PartMemo& PartMemo::operator=(const PartMemo& other) {
+    if (this != &other) {
+        serial_ = ++memoSerials;
+        slots_ = other.slots_;
+        mask_ = other.mask_;
+        known_ = other.known_;
+        text_ = other.text_;
+    }
+    return *this;
+}
+
+uint32_t PartMemo::find(std::string_view part, const Key& k) const {
+    if (slots_.empty()) return none;
+    const uint64_t h = k.hash;
+    for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+        const Slot& s = slots_[i];
+        if (s.id == none) return none;
+        if (s.hash != h || s.length != part.size()) continue;
+        if (part.size() <= shortPart ? ((s.words[0] ^ k.words[0]) | (s.words[1] ^ k.words[1]) |
+                                        (s.words[2] ^ k.words[2]) | (s.words[3] ^ k.words[3])) == 0
+                                     : sameText(text_.data() + s.offset, part.data(), part.size()))
+            return s.id;
+    }
+}
+
+uint32_t PartMemo::add(std::string_view part, Known known) {
+    if (known_.size() >= largest) return none;
+    if ((known_.size() + 1) * 2 > slots_.size()) grow();
+    const uint32_t id = uint32_t(known_.size());
+    const Key k = key(part);
+    place({{k.words[0], k.words[1], k.words[2], k.words[3]},
+           k.hash,
+           uint32_t(text_.size()),
+           uint32_t(part.size()),
+           id});
+    text_.append(part);
+    known_.push_back(known);
+    return id;
+}
+
+void PartMemo::place(const Slot& s) {
+    size_t i = s.hash & mask_;
+    while (slots_[i].id != none)
+        i = (i + 1) & mask_;
+    slots_[i] = s;
+}
+
+void PartMemo::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{{0, 0, 0, 0}, 0, 0, 0, none});
+    mask_ = slots_.size() - 1;
+    for (const Slot& s : old)
+        if (s.id != none) place(s);
+}
+
 std::string_view ItemPiece::price() const {
     return priceText(text);
 }
@@ -163,13 +321,33 @@ namespace {
 long strayBreakLooks = 0;
 } // namespace
 
-// Two scans of the whole line, each a single memchr: a year of records is
-// looked over at the speed of reading it.
+// One scan of the whole line, sixty-four characters a step: a year of
+// records is looked over at the speed of reading it.
 bool hasStrayBreak(std::string_view line) {
     ++strayBreakLooks;
     if (line.empty()) return false;
-    if (std::memchr(line.data(), '\n', line.size())) return true;
-    return std::memchr(line.data(), '\r', line.size() - 1) != nullptr;
+    const char* p = line.data();
+    const char* const last = p + line.size() - 1;
+    if (*last == '\n') return true;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    auto breaks = [&](const char* at) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf));
+    };
+    auto any = [&](const char* at) {
+        return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(breaks(at), breaks(at + 16)),
+                                              _mm_or_si128(breaks(at + 32), breaks(at + 48)))) != 0;
+    };
+    if (last - p >= 64) {
+        for (; last - p > 64; p += 64)
+            if (any(p)) return true;
+        // The last sixty-four characters before the final one, which may
+        // overlap the ones looked at.
+        return any(last - 64);
+    }
+#endif
+    return findEither(p, last, '\r', '\n') != last;
 }
 
 long strayBreakChecks() {
@@ -182,6 +360,72 @@ RecordKind readSaleLine(std::string_view line, SaleLine& out) {
     return readUnbrokenSaleLine(line, out);
 }
 
+namespace {
+
+// Reads the parts of field 2, from `at` on, into `out`: false for a part
+// that cannot be read. The walk ends at the final tender; a partial tender
+// fused to the front of a part is peeled off and the part read on. Leaves
+// `at` on the "," that ends the field, or at `lineEnd` when none does.
+bool readParts(const char*& at, const char* lineEnd, SaleLine& out) {
+    for (;;) {
+        const char* const from = at;
+        PartMemo::Key key;
+        const char* const next = partEnd(from, lineEnd, key);
+        const std::string_view part(from, size_t(next - from));
+        const bool more = next != lineEnd && *next == '#';
+        at = more ? next + 1 : next;
+        // A part met before is taken as it was read then; the memo holds no
+        // tender.
+        if (const uint32_t id = out.parts.find(part, key); id != PartMemo::none) {
+            const PartMemo::Known& known = out.parts[id];
+            out.online = out.online || known.online;
+            out.items.push_back({part, known.price, id});
+            if (!more) return true;
+            continue;
+        }
+        TenderType type;
+        const bool tender = tenderAtFront(part, type);
+        // An item part as the order screens write it, a name, ":" and a
+        // plain price, is read once and kept in the memo.
+        if (const char* colon = findByte(from, next, ':'); !tender && colon != next) {
+            const char* p = colon + 1;
+            Amount price;
+            if (readPlainPrice(p, next, price) && p == next) {
+                const bool online = part.starts_with(onlinePayName) && from + onlinePayName.size() == colon;
+                out.online = out.online || online;
+                out.items.push_back({part, price, out.parts.add(part, {price, online})});
+                if (!more) return true;
+                continue;
+            }
+        }
+
+        std::string_view rest = part;
+        bool peeled = false;
+        while (tenderAtFront(rest, type)) {
+            const size_t tilde = size_t(findByte(rest.data(), rest.data() + rest.size(), '~') - rest.data());
+            if (tilde == rest.size()) {
+                // The final tender: what follows it in the field is not read.
+                at = findByte(at, lineEnd, ',');
+                return readTender(rest, type, out);
+            }
+            if (!readTender(rest.substr(0, tilde), type, out)) return false;
+            rest.remove_prefix(tilde + 1);
+            peeled = true;
+        }
+        if (!(peeled && rest.empty())) {
+            if (rest.starts_with(onlinePayName) &&
+                (rest.size() == onlinePayName.size() || rest[onlinePayName.size()] == ':'))
+                out.online = true;
+            std::optional<Amount> price = partPrice(rest);
+            if (!price) return false;
+            out.items.push_back({rest, *price, PartMemo::none});
+        }
+        if (!more) return true;
+    }
+}
+
+} // namespace
+
 RecordKind readUnbrokenSaleLine(std::string_view line, SaleLine& out) {
     if (line.empty()) return RecordKind::Empty;
     out.items.clear();
@@ -190,71 +434,27 @@ RecordKind readUnbrokenSaleLine(std::string_view line, SaleLine& out) {
 
     // Fields 0 to 4, and a field after them: every writer writes at least
     // six, so a line that ends within its tax was cut short as it was
-    // written (a power cut) and its tax may have lost digits.
-    std::string_view fields[5];
-    size_t start = 0;
-    for (int f = 0; f < 5; ++f) {
-        size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos) return RecordKind::Malformed;
-        fields[f] = line.substr(start, comma - start);
-        start = comma + 1;
-    }
-    std::optional<Amount> total = figure(fields[3]);
-    std::optional<Amount> tax = figure(fields[4]);
+    // written (a power cut) and its tax may have lost digits. The parts'
+    // walk finds the end of field 2.
+    const char* const lineEnd = line.data() + line.size();
+    const char* const dateEnd = findByte(line.data(), lineEnd, ',');
+    if (dateEnd == lineEnd) return RecordKind::Malformed;
+    const char* at = findByte(dateEnd + 1, lineEnd, ',');
+    if (at == lineEnd) return RecordKind::Malformed;
+    ++at;
+    if (!readParts(at, lineEnd, out) || at == lineEnd) return RecordKind::Malformed;
+    const char* const totalEnd = findByte(++at, lineEnd, ',');
+    if (totalEnd == lineEnd) return RecordKind::Malformed;
+    const char* const taxEnd = findByte(totalEnd + 1, lineEnd, ',');
+    if (taxEnd == lineEnd) return RecordKind::Malformed;
+    const std::string_view totalText(at, size_t(totalEnd - at));
+    std::optional<Amount> total = figure(totalText);
+    std::optional<Amount> tax = figure(std::string_view(totalEnd + 1, size_t(taxEnd - totalEnd - 1)));
     if (!total || !tax) return RecordKind::Malformed;
-    out.date = fields[0];
-    out.totalText = fields[3];
+    out.date = std::string_view(line.data(), size_t(dateEnd - line.data()));
+    out.totalText = totalText;
     out.total = *total;
     out.tax = *tax;
-
-    // The walk over the parts ends at the final tender; a partial tender
-    // fused to the front of a part is peeled off and the part read on.
-    const char* at = fields[2].data();
-    const char* const end = at + fields[2].size();
-    for (bool more = true; more;) {
-        const char* const from = at;
-        TenderType type;
-        // An item part as the order screens write it, a name, ":" and a
-        // plain price, is read in one walk that ends at its "#".
-        if (const char* colon = findEither(from, end, ':', '#');
-            colon != end && *colon == ':' &&
-            !tenderAtFront(std::string_view(from, size_t(end - from)), type)) {
-            const char* stop = colon + 1;
-            Amount price;
-            if (readPlainPrice(stop, end, price) && (stop == end || *stop == '#')) {
-                const std::string_view part(from, size_t(stop - from));
-                if (part.starts_with(onlinePayName) && from + onlinePayName.size() == colon)
-                    out.online = true;
-                out.items.push_back({part, price});
-                more = stop != end;
-                at = more ? stop + 1 : stop;
-                continue;
-            }
-        }
-        at = findByte(at, end, '#');
-        std::string_view part(from, size_t(at - from));
-        more = at != end;
-        if (more) ++at;
-
-        bool peeled = false;
-        while (tenderAtFront(part, type)) {
-            size_t tilde = part.find('~');
-            if (tilde == std::string_view::npos) {
-                if (!readTender(part, type, out)) return RecordKind::Malformed;
-                return RecordKind::Record;
-            }
-            if (!readTender(part.substr(0, tilde), type, out)) return RecordKind::Malformed;
-            part.remove_prefix(tilde + 1);
-            peeled = true;
-        }
-        if (peeled && part.empty()) continue;
-        if (part.starts_with(onlinePayName) &&
-            (part.size() == onlinePayName.size() || part[onlinePayName.size()] == ':'))
-            out.online = true;
-        std::optional<Amount> price = partPrice(part);
-        if (!price) return RecordKind::Malformed;
-        out.items.push_back({part, *price});
-    }
     return RecordKind::Record;
 }
 

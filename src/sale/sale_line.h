@@ -14,6 +14,7 @@
 // is kept with its own type, so cash and card add up to the sale.
 #include "sale/report_amount.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,68 @@ struct TenderPiece {
 struct ItemPiece {
     std::string_view text; // the whole part
     Amount amount;         // the leading number of the price
+    // The part's number in its record's PartMemo when it was read as the
+    // order screens write one, else PartMemo::none.
+    uint32_t part;
 
     std::string_view name() const { return text.substr(0, text.find(':')); }
     std::string_view price() const;
+};
+
+// The item parts a reader has met, each distinct text once with what it
+// read: a year repeats the same few hundred parts, and each is taken apart
+// once. Only the plain form ("name:price", a plain price) is kept; any other
+// part is read in full every time. Each memo has its own serial, a copy a new
+// one, so a part's number means one text for as long as the serial lasts.
+class PartMemo {
+  public:
+    static constexpr uint32_t none = UINT32_MAX;
+    // Beyond this many distinct parts, further ones are read in full.
+    static constexpr uint32_t largest = 1u << 16;
+
+    struct Known {
+        Amount price;
+        bool online; // the "Online-pay" part
+    };
+
+    PartMemo();
+    PartMemo(const PartMemo& other);
+    PartMemo& operator=(const PartMemo& other);
+
+    // A part as the memo looks it up: up to 32 characters are held in four
+    // words, zero past the part's end, and compared a word at a time.
+    static constexpr size_t shortPart = 32;
+    struct Key {
+        uint64_t words[4];
+        uint64_t hash;
+        size_t length;
+    };
+    static Key key(std::string_view part);
+    // The key of a part of at most 32 characters whose words are filled.
+    static void finishKey(Key& key);
+
+    uint32_t find(std::string_view part) const { return find(part, key(part)); }
+    uint32_t find(std::string_view part, const Key& key) const;
+    // Adds a part that is not in the memo yet; none once the memo is full.
+    uint32_t add(std::string_view part, Known known);
+    const Known& operator[](uint32_t id) const { return known_[id]; }
+    size_t size() const { return known_.size(); }
+    uint64_t serial() const { return serial_; }
+
+  private:
+    struct Slot {
+        uint64_t words[4];
+        uint64_t hash;
+        uint32_t offset, length, id;
+    };
+    void grow();
+    void place(const Slot& s);
+
+    uint64_t serial_;
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    std::vector<Known> known_;
+    std::string text_;
 };
 
 // One record as the reports read it. The views point into the line, which
@@ -48,6 +108,7 @@ struct SaleLine {
     std::vector<ItemPiece> items;
     std::vector<TenderPiece> tenders;
     bool online = false; // the record carries an "Online-pay" part
+    PartMemo parts;      // kept from line to line, like the vectors' room
 };
 
 enum class RecordKind {

@@ -112,6 +112,29 @@ TEST(SalesTally, TheOnlineMarkHoldsForItsOwnRecordOnly) {
     EXPECT_EQ(money(t.cardsale), "14.04");
 }
 
+// Each reader numbers the parts it meets on its own, and a copy of a reader
+// goes on numbering apart from it: one tally adds records of them all up by
+// their names.
+TEST(SalesTally, RecordsOfSeveralReadersAddUpByTheirNames) {
+    SalesTally t;
+    reports::SaleLine a, b;
+    ASSERT_EQ(reports::readSaleLine("1/1/2016,1,Tea:1#Cash:1,1,0,0", a), reports::RecordKind::Record);
+    ASSERT_EQ(reports::readSaleLine("1/1/2016,2,Coffee:2#Cash:2,2,0,0", b), reports::RecordKind::Record);
+    t.add(a);
+    t.add(b);
+    t.add(a);
+    reports::SaleLine c = a;
+    ASSERT_EQ(reports::readSaleLine("1/1/2016,3,Cake:3#Cash:3,3,0,0", c), reports::RecordKind::Record);
+    ASSERT_EQ(reports::readSaleLine("1/1/2016,4,Pie:4#Cash:4,4,0,0", a), reports::RecordKind::Record);
+    t.add(c);
+    t.add(a);
+    ASSERT_EQ(c.items.at(0).part, a.items.at(0).part); // the same number, two texts
+    std::vector<std::string> rows;
+    for (const reports::ItemTotals& it : t.items())
+        rows.push_back(it.name + " " + std::to_string(it.count) + " " + it.costText());
+    EXPECT_EQ(rows, (std::vector<std::string>{"Tea 2 2", "Coffee 1 2", "Cake 1 3", "Pie 1 4"}));
+}
+
 TEST(SalesTally, NamesAreRowsByTheirExactText) {
     SalesTally t = tallyOf({"1/5/2016,1,Fries:2#fries:2#Fries :2#Fries:2.50#Cash:8.5,8.5,0,0.00"});
     ASSERT_EQ(t.items().size(), 3u);

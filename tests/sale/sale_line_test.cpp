@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,64 @@ TEST(SaleLine, TellsRecordsThatCannotBeRead) {
           "11/14/2015,1,Gyro#Cash:x,7,0.5,0.00", "11/14/2015,1,Gyro#Cash:,7,0.5,0.00",
           "11/14/2015,1,Gyro#Cash:5~Credit:abc,7,0.5,0.00"})
         EXPECT_EQ(order::readSaleLine(bad, r), RecordKind::Malformed) << bad;
+}
+
+// A break anywhere in a line, at any length, is found; a CR that ends the
+// line is none.
+TEST(SaleLine, FindsAStrayBreakWhereverItStands) {
+    for (size_t length = 1; length <= 200; ++length) {
+        const std::string plain(length, 'x');
+        EXPECT_FALSE(order::hasStrayBreak(plain)) << length;
+        for (size_t at = 0; at < length; ++at) {
+            for (char c : {'\r', '\n'}) {
+                std::string line = plain;
+                line[at] = c;
+                EXPECT_EQ(order::hasStrayBreak(line), c == '\n' || at + 1 != length) << length << " " << at;
+            }
+        }
+    }
+}
+
+// A part met again is taken from the reader's memo, read as it was the first
+// time wherever it stands in the line (near the line's end its characters
+// are looked at one at a time, elsewhere many at once). Only the plain form
+// that the order screens write is kept, each distinct text once; a tender
+// and any other part are read in full each time.
+TEST(SaleLine, APartMetAgainReadsAsItDidTheFirstTime) {
+    const std::string longPart = std::string(40, 'L') + ":1.25"; // longer than a memo word set
+    const std::string parts = "Gyro:6.50#Online-pay:0#" + longPart + "#Fries:2.5x#Cash:5~Soda:1#Credit:1";
+    const std::string wideTail = ",1,0,0" + std::string(60, ',');
+    struct Read {
+        std::string line;
+        size_t memo; // distinct parts kept after the line
+        bool online;
+    };
+    const Read reads[] = {
+        {"1/1/2016,1,Gyro:6.50#Cash:1,1,0,0", 1, false}, // near the end
+        {"1/1/2016,1,Gyro:6.50#Cash:1,1,0,0" + wideTail, 1, false},
+        {"1/1/2016,1," + parts + ",1,0,0", 3, true},
+        {"1/1/2016,1," + parts + wideTail, 3, true},
+        {"1/1/2016,1,Tea:1#" + longPart + "#Gyro:6.50#Online-pay:0#Cash:1,1,0,0", 4, true},
+        {"1/1/2016,1,Tea:1#" + longPart + "#Gyro:6.50#Cash:1,1,0,0", 4, false},
+    };
+    order::SaleLine r;
+    std::map<std::string, uint32_t> numbers; // by part text
+    for (const Read& read : reads) {
+        ASSERT_EQ(order::readSaleLine(read.line, r), RecordKind::Record) << read.line;
+        EXPECT_EQ(r.parts.size(), read.memo) << read.line;
+        EXPECT_EQ(r.online, read.online) << read.line;
+        for (const order::ItemPiece& item : r.items) {
+            const std::string text(item.text);
+            EXPECT_EQ(item.amount, order::leadingAmount(item.price())) << text;
+            const bool plain = text != "Fries:2.5x" && text != "Soda:1";
+            EXPECT_EQ(item.part != order::PartMemo::none, plain) << text;
+            if (!plain) continue;
+            auto [known, first] = numbers.emplace(text, item.part);
+            EXPECT_EQ(item.part, known->second) << text << " in " << read.line;
+        }
+    }
+    EXPECT_EQ(r.tenders.size(), 1u);
+    EXPECT_EQ(numbers.size(), 4u);
 }
 
 } // namespace
