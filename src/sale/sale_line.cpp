@@ -206,11 +206,11 @@ const char* partEnd(const char* from, const char* limit, PartMemo::Key& key) {
 } // namespace
 
 void PartMemo::finishKey(Key& k) {
-    // The words are compared whole on a match: the hash only spreads them.
-    uint64_t h = (k.words[0] ^ std::rotl(k.words[1], 17) ^ std::rotl(k.words[2], 31) ^
-                  std::rotl(k.words[3], 47) ^ k.length) *
-                 0xbf58476d1ce4e5b9ULL;
-    k.hash = h ^ (h >> 31);
+    // The words are compared whole on a match: the hash only spreads them,
+    // and the table takes its top bits, which each bit of them moves.
+    k.hash = (k.words[0] ^ std::rotl(k.words[1], 17) ^ std::rotl(k.words[2], 31) ^ std::rotl(k.words[3], 47) ^
+              k.length) *
+             0x9e3779b97f4a7c15ULL;
 }
 
 PartMemo::Key PartMemo::key(std::string_view part) {
@@ -251,14 +251,15 @@ bool sameText(const char* a, const char* b, size_t n) {
 PartMemo::PartMemo() : serial_(++memoSerials) {}
 
 PartMemo::PartMemo(const PartMemo& other)
-    : serial_(++memoSerials), slots_(other.slots_), mask_(other.mask_), known_(other.known_),
-      text_(other.text_) {}
+    : serial_(++memoSerials), slots_(other.slots_), mask_(other.mask_), shift_(other.shift_),
+      known_(other.known_), text_(other.text_) {}
 
 PartMemo& PartMemo::operator=(const PartMemo& other) {
     if (this != &other) {
         serial_ = ++memoSerials;
         slots_ = other.slots_;
         mask_ = other.mask_;
+        shift_ = other.shift_;
         known_ = other.known_;
         text_ = other.text_;
     }
@@ -268,7 +269,7 @@ PartMemo& PartMemo::operator=(const PartMemo& other) {
 uint32_t PartMemo::find(std::string_view part, const Key& k) const {
     if (slots_.empty()) return none;
     const uint64_t h = k.hash;
-    for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+    for (size_t i = h >> shift_;; i = (i + 1) & mask_) {
         const Slot& s = slots_[i];
         if (s.id == none) return none;
         if (s.hash != h || s.length != part.size()) continue;
@@ -281,7 +282,8 @@ uint32_t PartMemo::find(std::string_view part, const Key& k) const {
 
 uint32_t PartMemo::add(std::string_view part, Known known) {
     if (known_.size() >= largest) return none;
-    if ((known_.size() + 1) * 2 > slots_.size()) grow();
+    // A quarter full at most: a part is mostly found at its first slot.
+    if ((known_.size() + 1) * 4 > slots_.size()) grow();
     const uint32_t id = uint32_t(known_.size());
     const Key k = key(part);
     place({{k.words[0], k.words[1], k.words[2], k.words[3]},
@@ -295,7 +297,7 @@ uint32_t PartMemo::add(std::string_view part, Known known) {
 }
 
 void PartMemo::place(const Slot& s) {
-    size_t i = s.hash & mask_;
+    size_t i = s.hash >> shift_;
     while (slots_[i].id != none)
         i = (i + 1) & mask_;
     slots_[i] = s;
@@ -305,6 +307,7 @@ void PartMemo::grow() {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{{0, 0, 0, 0}, 0, 0, 0, none});
     mask_ = slots_.size() - 1;
+    shift_ = 64 - std::countr_zero(slots_.size());
     for (const Slot& s : old)
         if (s.id != none) place(s);
 }

@@ -94,6 +94,7 @@ class PartMemo {
     uint64_t serial_;
     std::vector<Slot> slots_;
     size_t mask_ = 0;
+    int shift_ = 63; // a hash's top bits give its slot
     std::vector<Known> known_;
     std::string text_;
 };
