@@ -1,5 +1,7 @@
 #pragma once
 // Small text helpers shared by the record codecs and the forms.
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,21 @@ namespace pos {
 // no pieces at all, so a file that could not be read yields an empty list.
 // An empty separator returns the whole text as the only piece.
 std::vector<std::string> split(std::string_view text, std::string_view sep);
+
+// Whether the n characters at a and at b are the same, a word at a time:
+// for the short keys of the report tables, where a library compare costs
+// more to call than to run.
+inline bool sameText(const char* a, const char* b, size_t n) {
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n; --n)
+        if (*a++ != *b++) return false;
+    return true;
+}
 
 std::string join(const std::vector<std::string>& parts, std::string_view sep);
 

@@ -2,6 +2,8 @@
 // A table from exact texts to row numbers, for the look-ups a report makes
 // once per item part: open addressing over one block of text, so a look-up
 // is a hash, a probe or two and one comparison, with no node to chase.
+#include "common/strings.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -34,20 +36,6 @@ inline uint64_t textHash(std::string_view s) {
     return h ^ (h >> 29);
 }
 
-// Whether n characters at a and b are the same, a word at a time: the keys
-// are short, and a library compare costs more to call than to run.
-inline bool sameText(const char* a, const char* b, size_t n) {
-    for (; n >= 8; a += 8, b += 8, n -= 8) {
-        uint64_t x, y;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y) return false;
-    }
-    for (; n; --n)
-        if (*a++ != *b++) return false;
-    return true;
-}
-
 class TextTable {
   public:
     static constexpr uint32_t none = UINT32_MAX;
@@ -60,7 +48,7 @@ class TextTable {
             const Slot& s = slots_[i];
             if (s.row == none) return none;
             if (s.hash == h && s.length == key.size() &&
-                sameText(text_.data() + s.offset, key.data(), key.size()))
+                pos::sameText(text_.data() + s.offset, key.data(), key.size()))
                 return s.row;
         }
     }

@@ -1,5 +1,7 @@
 #include "sale/sale_line.h"
 
+#include "common/strings.h"
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -232,22 +234,6 @@ PartMemo::Key PartMemo::key(std::string_view part) {
     return k;
 }
 
-namespace {
-
-bool sameText(const char* a, const char* b, size_t n) {
-    for (; n >= 8; a += 8, b += 8, n -= 8) {
-        uint64_t x, y;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y) return false;
-    }
-    for (; n; --n)
-        if (*a++ != *b++) return false;
-    return true;
-}
-
-} // namespace
-
 PartMemo::PartMemo() : serial_(++memoSerials) {}
 
 PartMemo::PartMemo(const PartMemo& other)
@@ -275,7 +261,7 @@ uint32_t PartMemo::find(std::string_view part, const Key& k) const {
         if (s.hash != h || s.length != part.size()) continue;
         if (part.size() <= shortPart ? ((s.words[0] ^ k.words[0]) | (s.words[1] ^ k.words[1]) |
                                         (s.words[2] ^ k.words[2]) | (s.words[3] ^ k.words[3])) == 0
-                                     : sameText(text_.data() + s.offset, part.data(), part.size()))
+                                     : pos::sameText(text_.data() + s.offset, part.data(), part.size()))
             return s.id;
     }
 }

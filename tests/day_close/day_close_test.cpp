@@ -479,12 +479,7 @@ std::string pad(const std::string& left, const std::string& right) {
 }
 
 std::vector<std::string> fieldsOf(const std::string& record) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t at; (at = record.find(',', start)) != std::string::npos; start = at + 1)
-        fields.push_back(record.substr(start, at - start));
-    fields.push_back(record.substr(start));
-    return fields;
+    return pos::split(record, ",");
 }
 
 TEST_F(DayCloseTest, ReceiptCopies) {

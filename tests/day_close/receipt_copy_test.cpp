@@ -1,5 +1,6 @@
 // The receipt copies of the daily report windows: lines too wide for the
 // columns and sales paid in parts, copied as the receipt showed them.
+#include "common/strings.h"
 #include "day_close/day_close.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,7 @@ std::string row(const std::string& left, const std::string& right) {
 }
 
 std::vector<std::string> recordFields(const std::string& record) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t at; (at = record.find(',', start)) != std::string::npos; start = at + 1)
-        fields.push_back(record.substr(start, at - start));
-    fields.push_back(record.substr(start));
-    return fields;
+    return pos::split(record, ",");
 }
 
 const std::string line = "--------------------";
