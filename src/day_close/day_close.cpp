@@ -4,14 +4,12 @@
 #include "common/dates.h"
 #include "common/errors.h"
 #include "common/files.h"
-#include "common/money.h"
 #include "common/numbers.h"
 #include "common/open_order_files.h"
 #include "common/parked_orders.h"
 #include "common/strings.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace day_close {
 
