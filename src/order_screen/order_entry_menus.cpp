@@ -1,7 +1,6 @@
 // The menu pads of the three order screens: the special, drink and
 // side-order buttons, the top-menu labels, the presets around the entry
 // boxes and the picker openers, each screen by its own rules.
-#include "common/money.h"
 #include "common/numbers.h"
 #include "common/shared_state.h"
 #include "order_screen/menu_pads.h"
@@ -10,7 +9,6 @@
 #include "ui/runtime.h"
 #include "ui/steps.h"
 
-#include <optional>
 #include <string_view>
 
 using ui::Event;
@@ -85,15 +83,11 @@ void OrderScreenForm::drinkButton_Click(int k) {
     btnadd_Click();
 }
 
-// A side order is added as a line of its own, after an item still typed. A
-// price beyond what the till takes as an amount adds no line, as one that is
-// no number.
+// A side order is added as a line of its own, after an item still typed.
 void OrderScreenForm::sideOrderButton_Click(int k) {
     if (entry_.menuButtonRates) SetItemTax(sideOrderTaxIndex(k));
-    std::optional<double> amount =
-        order::sideOrderAmount(sideorderpricetext[size_t(k)], sideorderprice[size_t(k)]);
-    if (amount && !pos::isAmount(pos::plainNumber(*amount))) amount.reset();
-    addOrderLineAt(amount, sideorder[size_t(k)], order::LineKind::Item);
+    addOrderLineAt(order::sideOrderAmount(sideorderpricetext[size_t(k)], sideorderprice[size_t(k)]),
+                   sideorder[size_t(k)], order::LineKind::Item);
 }
 
 // The press paints the label dark green; the main and compact screens

@@ -23,10 +23,15 @@ bool writtenWithPoint(std::string_view stored) {
 }
 
 std::optional<double> sideOrderAmount(std::string_view stored, double price) {
-    if (writtenWithPoint(stored)) return pos::roundCents(pos::toNumber(stored));
-    std::string text = formatPriceDigits(price);
-    if (!pos::isNumber(text)) return std::nullopt;
-    return pos::toNumber(text);
+    std::optional<double> amount;
+    if (writtenWithPoint(stored)) {
+        amount = pos::roundCents(pos::toNumber(stored));
+    } else if (const std::string text = formatPriceDigits(price); pos::isNumber(text)) {
+        amount = pos::toNumber(text);
+    }
+    // Beyond what the till takes as an amount it rings nothing, as no number.
+    if (amount && !pos::isAmount(pos::plainNumber(*amount))) return std::nullopt;
+    return amount;
 }
 
 std::string labelPriceText(std::string_view stored, double price) {

@@ -23,7 +23,8 @@ bool writtenWithPoint(std::string_view stored);
 // The amount of a side order: `stored` is its price as the settings record
 // holds it, `price` the number the screen read from it. As written when
 // `stored` carries a point (rounded to cents), otherwise formatPriceDigits
-// of `price`; nothing when that is no number.
+// of `price`; nothing when that is no number, or beyond 9,999,999.99 either
+// way (pos::isAmount).
 std::optional<double> sideOrderAmount(std::string_view stored, double price);
 
 // The text a top-menu label writes into the price box, whose cents rule then

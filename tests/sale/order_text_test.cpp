@@ -90,6 +90,7 @@ TEST(MenuPrices, PricesWrittenWithAPointRingUpAsWritten) {
         {"", 0, 0, "0"},
         {"abc", 0, 0, "0"},
         {"-5", -5, std::nullopt, "-5"},
+        {"10000000.00", 10000000, std::nullopt, "10000000.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
