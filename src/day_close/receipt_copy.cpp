@@ -50,10 +50,10 @@ std::string maskedOrderNumber(const std::string& number) {
     return (value < 0 ? "-" : "") + digits + out;
 }
 
-// Whether an entry begins with the tender of that type: "Cash:5" does,
+// Whether an entry begins with a cash or credit tender: "Cash:5" does,
 // "Cashew:3" and "cash:1" do not.
-bool isTender(const std::string& entry, std::string_view type) {
-    return entry.size() > type.size() && entry.starts_with(type) && entry[type.size()] == ':';
+bool startsWithTender(const std::string& entry) {
+    return entry.starts_with("Cash:") || entry.starts_with("Credit:");
 }
 
 // One tender, "type:amount", as its line: the amount in two decimals.
@@ -84,7 +84,7 @@ std::string receiptCopy(const std::vector<std::string>& fields, std::vector<std:
         std::string entry = entries[e];
         // The tender entry ends the field: its tenders, at most three, each
         // on a line of its own.
-        if (e + 1 == entries.size() && (isTender(entry, "Cash") || isTender(entry, "Credit"))) {
+        if (e + 1 == entries.size() && startsWithTender(entry)) {
             const std::vector<std::string> tenders = pos::split(entry, "~");
             for (size_t k = 0; k < tenders.size() && k < 3; ++k)
                 copyStep(failures, [&] { copy += crlf + tenderLine(tenders[k]); });
@@ -93,8 +93,7 @@ std::string receiptCopy(const std::vector<std::string>& fields, std::vector<std:
         // A part payment runs into the entry that follows it ("Cash:5~" and
         // the next press's first line): its line stands where the payment
         // was taken, as on the receipt, and the entry is read on.
-        for (size_t tilde; (isTender(entry, "Cash") || isTender(entry, "Credit")) &&
-                           (tilde = entry.find('~')) != std::string::npos;) {
+        for (size_t tilde; startsWithTender(entry) && (tilde = entry.find('~')) != std::string::npos;) {
             copyStep(failures, [&] { copy += tenderLine(entry.substr(0, tilde)) + crlf; });
             entry.erase(0, tilde + 1);
         }

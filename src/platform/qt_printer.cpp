@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 
 namespace platform {
 
@@ -161,6 +162,8 @@ double QtPrinter::pageHeight() {
 }
 
 void QtPrinter::submit(const ui::PrintedDocument& doc) {
+    // What the file layer says of a file it cannot write.
+    static constexpr const char* accessError = "Path/File access error";
     const bool onPrinter = isInstalled(doc.device);
     // Told once the painter is let go, so that no page is held open while
     // the box waits for the user.
@@ -178,26 +181,23 @@ void QtPrinter::submit(const ui::PrintedDocument& doc) {
             printer.setPageLayout(rollLayout(rollLength(doc, printer)));
         }
         QPainter painter;
-        if (painter.begin(&printer)) {
-            std::vector<QString> texts;
-            for (const ui::PrintedText& line : doc.lines)
-                texts.push_back(printedText(line.text));
-            texts = withTabsExpanded(texts);
-            double scale = printer.resolution() / 1440.0;
-            for (int page = 0; page < std::max(doc.pages, 1); ++page) {
-                if (page > 0 && !printer.newPage()) break;
-                for (size_t i = 0; i < doc.lines.size(); ++i) {
-                    const ui::PrintedText& line = doc.lines[i];
-                    if (line.page != page) continue;
-                    painter.setFont(printFont(line.font));
-                    QFontMetricsF metrics(painter.font(), &printer);
-                    painter.drawText(QPointF(line.x * scale, line.y * scale + metrics.ascent()), texts[i]);
-                }
+        if (!painter.begin(&printer)) throw std::runtime_error(accessError);
+        std::vector<QString> texts;
+        for (const ui::PrintedText& line : doc.lines)
+            texts.push_back(printedText(line.text));
+        texts = withTabsExpanded(texts);
+        double scale = printer.resolution() / 1440.0;
+        for (int page = 0; page < std::max(doc.pages, 1); ++page) {
+            if (page > 0 && !printer.newPage()) break;
+            for (size_t i = 0; i < doc.lines.size(); ++i) {
+                const ui::PrintedText& line = doc.lines[i];
+                if (line.page != page) continue;
+                painter.setFont(printFont(line.font));
+                QFontMetricsF metrics(painter.font(), &printer);
+                painter.drawText(QPointF(line.x * scale, line.y * scale + metrics.ascent()), texts[i]);
             }
-            if (!painter.end()) failure = "Path/File access error";
-        } else {
-            failure = "Path/File access error";
         }
+        if (!painter.end()) throw std::runtime_error(accessError);
     } catch (const std::exception& e) {
         failure = e.what();
     }
