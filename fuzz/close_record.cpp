@@ -7,20 +7,10 @@
 
 #include "common/files.h"
 #include "day_close/day_close.h"
+#include "support/records.h"
 
 #include <string>
 #include <vector>
-
-namespace {
-
-std::vector<std::string> recordsOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (const std::string& line : pos::splitLines(text))
-        if (!day_close::isEmptyLine(line)) lines.push_back(line);
-    return lines;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> t = fuzz::texts(data, size, 3);
@@ -57,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (name.size() == 14 && name.ends_with(".txt") && name != "dayclose.txt" && name[2] == '-')
             archived += pos::readAllOrEmpty("data/" + name) + "\r\n";
     const std::string left = pos::readAllOrEmpty(day_close::journalFile);
-    for (const std::string& line : recordsOf(journal))
+    for (const std::string& line : records::recordsOf(journal))
         if (left.find(line) == std::string::npos && archived.find(line) == std::string::npos)
             fuzz::fail("a journal record lost", line);
     folder.checkNothingOutside();

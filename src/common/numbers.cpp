@@ -90,6 +90,12 @@ double numberOrZero(std::string_view text) {
     return isNumber(text) ? toNumber(text) : 0.0;
 }
 
+bool isPlainWholeNumber(std::string_view text, size_t mostDigits) {
+    return !text.empty() && text.size() <= mostDigits &&
+           text.find_first_not_of("0123456789") == std::string_view::npos &&
+           (text.size() == 1 || text[0] != '0');
+}
+
 double leadingNumber(std::string_view text) {
     std::string body;
     bool started = false, digit = false, point = false;

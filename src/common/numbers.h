@@ -18,6 +18,10 @@ bool isNumber(std::string_view text);
 // total or tax a screen left empty).
 double numberOrZero(std::string_view text);
 
+// Digits only, no leading zero ("0" itself is one), at most mostDigits of
+// them: a count or a size as the program's own files write it.
+bool isPlainWholeNumber(std::string_view text, size_t mostDigits);
+
 // The number at the start of the text: blanks, tabs and line feeds are
 // skipped anywhere, then an optional sign, digits and one "." are taken up
 // to the first other character. No number gives 0 ("12abc" is 12,

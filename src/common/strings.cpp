@@ -111,7 +111,7 @@ size_t characterCount(std::string_view text) {
     if (!readsAsUtf8(text)) return text.size();
     size_t count = 0;
     for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+        if (!isUtf8Continuation(c)) ++count;
     return count;
 }
 
@@ -119,11 +119,37 @@ std::string firstCharacters(std::string_view text, size_t n) {
     if (!readsAsUtf8(text)) return std::string(text.substr(0, n));
     size_t end = 0;
     for (size_t count = 0; end < text.size(); ++end) {
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;
+        if (isUtf8Continuation(text[end])) continue;
         if (count == n) break;
         ++count;
     }
     return std::string(text.substr(0, end));
+}
+
+uint64_t fnv1a64(std::string_view bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+uint32_t fnv1a32(std::string_view bytes) {
+    uint32_t h = 2166136261u;
+    for (const unsigned char c : bytes) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+std::string hexText(uint64_t value, size_t digits) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text(digits, '0');
+    for (size_t k = digits; k-- > 0; value >>= 4)
+        text[k] = hex[value & 15];
+    return text;
 }
 
 } // namespace pos

@@ -29,6 +29,40 @@ inline bool sameText(const char* a, const char* b, size_t n) {
     return true;
 }
 
+// A hash of the whole text, a word at a time, for the open-addressing
+// tables of the reports and the record reader.
+inline uint64_t textHash(std::string_view s) {
+    uint64_t h = 0x9e3779b97f4a7c15ULL ^ s.size();
+    const char* p = s.data();
+    size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        h = (h ^ v) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
+    }
+    // The last few characters: the word that ends the text when there is
+    // one (it overlaps the words taken), else one character at a time,
+    // with no library copy of an odd length.
+    uint64_t v = 0;
+    if (n && s.size() >= 8) {
+        std::memcpy(&v, s.data() + s.size() - 8, 8);
+    } else {
+        for (size_t k = 0; k < n; ++k)
+            v |= uint64_t(uint8_t(p[k])) << (8 * k);
+    }
+    h = (h ^ v) * 0xc4ceb9fe1a85ec53ULL;
+    return h ^ (h >> 29);
+}
+
+// FNV-1a of the bytes, 64 or 32 bits: the checks the program's own files
+// carry, so that a record cut short by a power cut reads as none.
+uint64_t fnv1a64(std::string_view bytes);
+uint32_t fnv1a32(std::string_view bytes);
+
+// The value as `digits` lower-case hexadecimal digits, zeros in front.
+std::string hexText(uint64_t value, size_t digits);
+
 std::string join(const std::vector<std::string>& parts, std::string_view sep);
 
 // Replaces every occurrence of from, scanning left to right without
@@ -53,6 +87,11 @@ bool readsAsUtf8(std::string_view text);
 // sequences when readsAsUtf8. Columns of receipts and reports count these,
 // so "Caf\xE9" and "Caf\xC3\xA9" each take four.
 size_t characterCount(std::string_view text);
+
+// A byte that goes on a UTF-8 character begun before it (10xxxxxx).
+inline bool isUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The text cut to its first n characters as characterCount counts them:
 // UTF-8 text is cut between sequences, never inside one.

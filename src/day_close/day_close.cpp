@@ -140,22 +140,8 @@ bool writeBlock(const std::string& path, std::uint64_t at, const std::string& bl
     return true;
 }
 
-// A number as the record writes it: digits, no leading zero.
-bool isNumber(std::string_view text, size_t most) {
-    return !text.empty() && text.size() <= most &&
-           text.find_first_not_of("0123456789") == std::string::npos && (text.size() == 1 || text[0] != '0');
-}
-
 bool isFileDate(std::string_view text) {
     return pos::parseFileDate(text) && pos::dayFile(text);
-}
-
-std::string hexSum(std::uint64_t sum) {
-    static const char* digits = "0123456789abcdef";
-    std::string text(16, '0');
-    for (size_t k = 16; k-- > 0; sum >>= 4)
-        text[k] = digits[sum & 15];
-    return text;
 }
 
 bool listed(const std::vector<std::string>& listedDates, const std::string& date) {
@@ -208,17 +194,13 @@ bool isEmptyLine(std::string_view line) {
 // --- The close record ---------------------------------------------------------
 
 std::uint64_t checkSum(std::string_view bytes) {
-    std::uint64_t sum = 14695981039346656037ull;
-    for (const unsigned char c : bytes) {
-        sum ^= c;
-        sum *= 1099511628211ull;
-    }
-    return sum;
+    return pos::fnv1a64(bytes);
 }
 
 std::string closeRecordText(const CloseRecord& record) {
     std::string text = "dayclose," + record.closeDate + "," + std::to_string(record.journalBytes) + "," +
-                       hexSum(record.journalSum) + "," + (record.emptyOpenOrders ? "1" : "0") + crlf;
+                       pos::hexText(record.journalSum, 16) + "," + (record.emptyOpenOrders ? "1" : "0") +
+                       crlf;
     for (const CloseRecord::Part& part : record.parts)
         text += part.date + "," + std::to_string(part.at) + "," + std::to_string(part.size) + crlf;
     return text + "end" + crlf;
@@ -231,8 +213,9 @@ std::optional<CloseRecord> readCloseRecord(std::string_view text) {
     std::vector<std::string> lines = pos::splitLines(std::string(text.substr(0, text.size() - 2)));
     if (lines.size() < 2 || lines.back() != "end") return std::nullopt;
     const std::vector<std::string> head = pos::split(lines.front(), ",");
-    if (head.size() != 5 || head[0] != "dayclose" || !isFileDate(head[1]) || !isNumber(head[2], digits) ||
-        head[3].size() != 16 || head[3].find_first_not_of("0123456789abcdef") != std::string::npos ||
+    if (head.size() != 5 || head[0] != "dayclose" || !isFileDate(head[1]) ||
+        !pos::isPlainWholeNumber(head[2], digits) || head[3].size() != 16 ||
+        head[3].find_first_not_of("0123456789abcdef") != std::string::npos ||
         (head[4] != "0" && head[4] != "1"))
         return std::nullopt;
     CloseRecord record;
@@ -242,7 +225,8 @@ std::optional<CloseRecord> readCloseRecord(std::string_view text) {
     record.emptyOpenOrders = head[4] == "1";
     for (size_t k = 1; k + 1 < lines.size(); ++k) {
         const std::vector<std::string> f = pos::split(lines[k], ",");
-        if (f.size() != 3 || !isFileDate(f[0]) || !isNumber(f[1], digits) || !isNumber(f[2], digits))
+        if (f.size() != 3 || !isFileDate(f[0]) || !pos::isPlainWholeNumber(f[1], digits) ||
+            !pos::isPlainWholeNumber(f[2], digits))
             return std::nullopt;
         record.parts.push_back({f[0], std::stoull(f[1]), std::stoull(f[2])});
     }

@@ -1,6 +1,8 @@
 #include "order_screen/day_counters.h"
 
 #include "common/files.h"
+#include "common/numbers.h"
+#include "common/strings.h"
 
 #include <cstdint>
 
@@ -14,28 +16,15 @@ constexpr std::uintmax_t compactAt = 32 * 1024;
 constexpr std::string_view checkKey = " check=";
 
 std::string hashOf(std::string_view text) {
-    std::uint32_t h = 2166136261u; // FNV-1a
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    static const char digits[] = "0123456789abcdef";
-    std::string hex(8, '0');
-    for (int k = 7; k >= 0; --k, h >>= 4)
-        hex[size_t(k)] = digits[h & 15];
-    return hex;
+    return pos::hexText(pos::fnv1a32(text), 8);
 }
 
 // A counter's caption from the file: a whole number from 0 to the bound,
 // written plainly; anything else starts the counter from 0.
 std::string counterValue(std::string_view value) {
-    if (value.empty() || value.size() > 9 || (value.size() > 1 && value[0] == '0')) return "0";
-    long n = 0;
-    for (char c : value) {
-        if (c < '0' || c > '9') return "0";
-        n = n * 10 + (c - '0');
-    }
-    return n <= maxDayCounter ? std::string(value) : "0";
+    // Nine digits reach the bound at most.
+    static_assert(maxDayCounter == 999'999'999);
+    return pos::isPlainWholeNumber(value, 9) ? std::string(value) : "0";
 }
 
 void setCaption(DayCounters& counters, std::string_view label, std::string_view value) {

@@ -5,36 +5,11 @@
 #include "common/strings.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace reports {
-
-inline uint64_t textHash(std::string_view s) {
-    uint64_t h = 0x9e3779b97f4a7c15ULL ^ s.size();
-    const char* p = s.data();
-    size_t n = s.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        uint64_t v;
-        std::memcpy(&v, p, 8);
-        h = (h ^ v) * 0xff51afd7ed558ccdULL;
-        h ^= h >> 32;
-    }
-    // The last few characters: the word that ends the text when there is
-    // one (it overlaps the words taken), else one character at a time,
-    // with no library copy of an odd length.
-    uint64_t v = 0;
-    if (n && s.size() >= 8) {
-        std::memcpy(&v, s.data() + s.size() - 8, 8);
-    } else {
-        for (size_t k = 0; k < n; ++k)
-            v |= uint64_t(uint8_t(p[k])) << (8 * k);
-    }
-    h = (h ^ v) * 0xc4ceb9fe1a85ec53ULL;
-    return h ^ (h >> 29);
-}
 
 class TextTable {
   public:
@@ -43,7 +18,7 @@ class TextTable {
     // The row of `key`, or `none`.
     uint32_t find(std::string_view key) const {
         if (slots_.empty()) return none;
-        uint64_t h = textHash(key);
+        uint64_t h = pos::textHash(key);
         for (size_t i = h & mask_;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (s.row == none) return none;
@@ -58,7 +33,7 @@ class TextTable {
     uint32_t add(std::string_view key) {
         if ((count_ + 1) * 2 > slots_.size()) grow();
         uint32_t row = uint32_t(count_++);
-        place({textHash(key), uint32_t(text_.size()), uint32_t(key.size()), row});
+        place({pos::textHash(key), uint32_t(text_.size()), uint32_t(key.size()), row});
         text_.append(key);
         return row;
     }

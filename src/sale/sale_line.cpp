@@ -107,22 +107,20 @@ bool readPlainPrice(const char*& p, const char* end, Amount& price) {
     return true;
 }
 
-// A figure of a record: a plain price with or without "-" in front, and
-// any other text by the strict reading.
-std::optional<Amount> figure(std::string_view text) {
-    const bool minus = !text.empty() && text.front() == '-';
-    const char* p = text.data() + (minus ? 1 : 0);
-    Amount a;
-    if (readPlainPrice(p, text.data() + text.size(), a) && p == text.data() + text.size())
-        return Amount{minus ? -a.micros : a.micros};
-    return readAmount(text);
-}
-
 std::optional<Amount> plainPrice(std::string_view text) {
     const char* p = text.data();
     Amount price;
     if (readPlainPrice(p, text.data() + text.size(), price) && p == text.data() + text.size()) return price;
     return std::nullopt;
+}
+
+// A figure of a record: a plain price with or without "-" in front, and
+// any other text by the strict reading.
+std::optional<Amount> figure(std::string_view text) {
+    const bool minus = text.starts_with('-');
+    if (std::optional<Amount> a = plainPrice(text.substr(minus ? 1 : 0)))
+        return Amount{minus ? -a->micros : a->micros};
+    return readAmount(text);
 }
 
 // The amount of one tender piece: the text after its first ":" up to a
@@ -222,15 +220,8 @@ PartMemo::Key PartMemo::key(std::string_view part) {
         finishKey(k);
         return k;
     }
-    // A long part: every word of it in turn.
-    uint64_t h = 0x9e3779b97f4a7c15ULL ^ part.size();
-    for (size_t at = 0; at < part.size(); at += 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, part.data() + at, std::min<size_t>(8, part.size() - at));
-        h = (h ^ word) * 0xff51afd7ed558ccdULL;
-        h ^= h >> 32;
-    }
-    k.hash = h;
+    // A long part: the hash of its whole text.
+    k.hash = pos::textHash(part);
     return k;
 }
 

@@ -13,10 +13,6 @@ namespace ui {
 
 namespace {
 
-char foldCase(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 // A control's name and index as ctl() looks it up: the name without regard
 // to case, as the forms' code spells it in more than one way.
 struct ControlKey {
@@ -35,9 +31,7 @@ struct ControlKeyHash {
 
 struct ControlKeyEqual {
     bool operator()(const ControlKey& a, const ControlKey& b) const {
-        return a.index == b.index && a.name.size() == b.name.size() &&
-               std::equal(a.name.begin(), a.name.end(), b.name.begin(),
-                          [](char x, char y) { return foldCase(x) == foldCase(y); });
+        return a.index == b.index && iequals(a.name, b.name);
     }
 };
 

@@ -14,14 +14,6 @@ void focusHere(Control& c) {
     if (c.takesFocus() && c.form().loaded()) c.form().moveFocus(&c);
 }
 
-// The bytes of the UTF-8 sequence that starts with this lead byte.
-size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 // The caret sits in the text; a key replaces the selection. `typed` is the
 // key's character: one byte, or a whole UTF-8 sequence.
 void insertKey(Control& c, int ch, const std::string& typed) {
@@ -35,7 +27,7 @@ void insertKey(Control& c, int ch, const std::string& typed) {
         if (len == 0) {
             size_t cut = before.size() - 1;
             if (pos::readsAsUtf8(text))
-                while (cut > 0 && (static_cast<unsigned char>(before[cut]) & 0xC0) == 0x80)
+                while (cut > 0 && pos::isUtf8Continuation(before[cut]))
                     --cut;
             before.erase(cut);
         }
@@ -107,7 +99,9 @@ void key(Control& c, int keyAscii) {
 void type(Control& c, const std::string& text) {
     const bool utf8 = pos::readsAsUtf8(text);
     for (size_t i = 0; i < text.size();) {
-        const size_t n = utf8 ? sequenceLength(static_cast<unsigned char>(text[i])) : 1;
+        size_t n = 1;
+        while (utf8 && i + n < text.size() && pos::isUtf8Continuation(text[i + n]))
+            ++n;
         keyText(c, static_cast<unsigned char>(text[i]), text.substr(i, n));
         i += n;
     }

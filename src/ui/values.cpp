@@ -11,10 +11,8 @@
 namespace ui {
 
 bool iequals(std::string_view a, std::string_view b) {
-    // Names and keywords are ASCII: fold only A-Z, whatever the locale.
-    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return foldCase(x) == foldCase(y); });
 }
 
 double valueNumber(const pos::Value& v) {

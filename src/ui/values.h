@@ -10,6 +10,10 @@
 
 namespace ui {
 
+// Names and keywords are ASCII: only A-Z fold, whatever the locale.
+inline char foldCase(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 bool iequals(std::string_view a, std::string_view b);
 using pos::lowerCase;
 

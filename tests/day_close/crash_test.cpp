@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "day_close/day_close.h"
 #include "support/child_process.h"
+#include "support/records.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,10 +56,7 @@ std::multimap<std::string, std::string> archivedRecords(const fs::path& folder) 
 }
 
 std::vector<std::string> journalRecords(const fs::path& folder) {
-    std::vector<std::string> records;
-    for (const std::string& line : pos::splitLines(pos::readAllOrEmpty(folder / "data" / "mytodaydata.txt")))
-        if (!day_close::isEmptyLine(line)) records.push_back(line);
-    return records;
+    return records::recordsOf(pos::readAllOrEmpty(folder / "data" / "mytodaydata.txt"));
 }
 
 std::string dateOfRecord(const std::string& record) {

@@ -3,6 +3,7 @@
 #include "common/parked_orders.h"
 #include "common/strings.h"
 #include "day_close/day_close.h"
+#include "support/records.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -272,14 +273,6 @@ std::string parkingRecord(const std::string& number, const std::string& item) {
     return "0/0/0000," + number + "," + item + ":8.99#Cash:0,0,0,0.00,6," + pos::parkingField(p) + ",,,";
 }
 
-// Every line of the text that is not empty.
-std::vector<std::string> recordsOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (const std::string& line : pos::splitLines(text))
-        if (!day_close::isEmptyLine(line)) lines.push_back(line);
-    return lines;
-}
-
 } // namespace
 
 // A close stopped at any of its writes (each write failing in turn, as when
@@ -330,7 +323,7 @@ TEST_F(DayCloseTest, ACloseCutShortIsCompletedFromItsRecord) {
                 }
                 // Completed or untouched: no record both in the journal and
                 // in a day file.
-                const std::vector<std::string> left = recordsOf(file(day_close::journalFile));
+                const std::vector<std::string> left = records::recordsOf(file(day_close::journalFile));
                 EXPECT_TRUE(left.empty() || file(day_close::journalFile) == text) << where;
                 if (!left.empty()) {
                     EXPECT_EQ(file("data/11-14-2015.txt"), archived) << where;
@@ -341,11 +334,13 @@ TEST_F(DayCloseTest, ACloseCutShortIsCompletedFromItsRecord) {
             pos::appendLine(day_close::journalFile, lateSale2);
             EXPECT_EQ(day_close::closeDay("11/15/2015", true).status, CloseResult::Closed) << where;
 
-            EXPECT_EQ(recordsOf(file("data/11-14-2015.txt")), (std::vector<std::string>{sale1, sale1, sale2}))
+            EXPECT_EQ(records::recordsOf(file("data/11-14-2015.txt")),
+                      (std::vector<std::string>{sale1, sale1, sale2}))
                 << where;
-            EXPECT_EQ(recordsOf(file("data/11-15-2015.txt")), (std::vector<std::string>{lateSale, lateSale2}))
+            EXPECT_EQ(records::recordsOf(file("data/11-15-2015.txt")),
+                      (std::vector<std::string>{lateSale, lateSale2}))
                 << where;
-            EXPECT_TRUE(recordsOf(file(day_close::journalFile)).empty()) << where;
+            EXPECT_TRUE(records::recordsOf(file(day_close::journalFile)).empty()) << where;
             EXPECT_FALSE(pos::fileExists(day_close::closeRecordFile) &&
                          day_close::readCloseRecord(file(day_close::closeRecordFile)))
                 << where;
