@@ -126,22 +126,24 @@ std::string firstCharacters(std::string_view text, size_t n) {
     return std::string(text.substr(0, end));
 }
 
-uint64_t fnv1a64(std::string_view bytes) {
-    uint64_t h = 14695981039346656037ull;
+namespace {
+
+template <class Word> Word fnv1a(std::string_view bytes, Word basis, Word prime) {
     for (const unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
+        basis ^= c;
+        basis *= prime;
     }
-    return h;
+    return basis;
+}
+
+} // namespace
+
+uint64_t fnv1a64(std::string_view bytes) {
+    return fnv1a<uint64_t>(bytes, 14695981039346656037ull, 1099511628211ull);
 }
 
 uint32_t fnv1a32(std::string_view bytes) {
-    uint32_t h = 2166136261u;
-    for (const unsigned char c : bytes) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return h;
+    return fnv1a<uint32_t>(bytes, 2166136261u, 16777619u);
 }
 
 std::string hexText(uint64_t value, size_t digits) {
