@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace pos {
 
@@ -36,9 +37,16 @@ bool closingTimePassed(const std::string& closetime, const DateTime& now,
                        const std::optional<DateTime>& lastClose) {
     const std::optional<int> minute = closingMinute(closetime);
     if (!minute) return false;
-    DateTime closing{now.year, now.month, now.day, *minute / 60, *minute % 60, 0, 0};
-    if (now.toMillis() < closing.toMillis()) return false;
-    return !lastClose || lastClose->toMillis() < closing.toMillis();
+    constexpr std::int64_t day = 24 * 60 * 60 * 1000;
+    const std::int64_t at = now.toMillis();
+    const std::int64_t todays = DateTime{now.year, now.month, now.day, *minute / 60, *minute % 60, 0, 0}.toMillis();
+    // A close stamped later than now was made while the clock ran ahead: it
+    // tells nothing of which closing times have passed since.
+    if (!lastClose || lastClose->toMillis() > at) return at >= todays;
+    // The latest closing time to have come: today's, or before it yesterday's.
+    // The till may have been off through it, or through several.
+    const std::int64_t latest = at >= todays ? todays : todays - day;
+    return lastClose->toMillis() < latest;
 }
 
 namespace {

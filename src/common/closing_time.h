@@ -18,10 +18,12 @@ bool closingTimeSet(const std::string& closetime);
 // is midnight, "12 00 PM" noon); nothing for any other text.
 std::optional<int> closingMinute(const std::string& closetime);
 
-// Whether the day is due to close by the closing time at now: today's
-// closing time has passed, and the last close came before it. Nothing in
-// lastClose counts as no close ever. A closing time that does not read is
-// never due.
+// Whether the day is due to close by the closing time at now: a closing
+// time, today's or an earlier day's, has passed since the last close, which
+// may have been days ago while the program was stopped. With no close known
+// (nothing in lastClose, or a last close later than now, made while the
+// clock ran ahead) it is due once today's closing time has passed. A closing
+// time that does not read is never due.
 bool closingTimePassed(const std::string& closetime, const DateTime& now,
                        const std::optional<DateTime>& lastClose);
 

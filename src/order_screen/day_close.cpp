@@ -11,7 +11,7 @@ namespace screen {
 bool closeIsDue(bool honoursClosingTime, const std::string& closetime, const ClockReading& now) {
     if (honoursClosingTime) {
         if (closetime == "manual") return false;
-        if (pos::closingTimeSet(closetime)) return now.clock == closetime;
+        if (pos::closingTimeSet(closetime)) return now.clock == closetime || now.closingTimePassed;
     }
     return now.businessdate != now.today;
 }

@@ -11,12 +11,18 @@ struct ClockReading {
     // Today's and the screen's business date, short form.
     std::string today;
     std::string businessdate;
+    // Whether a closing time has passed since the last close
+    // (pos::closingTimePassed): the program may have been stopped through it.
+    bool closingTimePassed = false;
 };
 
 // Whether this tick closes the day. A screen that honours the closing time
-// (the main screen) never closes by its clock on "manual", closes while its
-// clock shows the closing time when one is set, and otherwise when the date
-// has changed; the others close when the date has changed.
+// (the main screen) never closes by its clock on "manual"; when a closing
+// time is set it closes while its clock shows it, and at any tick once a
+// closing time has passed since the last close (the first tick after a start
+// makes a close missed while the program was stopped); with neither it
+// closes when the date has changed. The others close when the date has
+// changed.
 bool closeIsDue(bool honoursClosingTime, const std::string& closetime, const ClockReading& now);
 
 // Asks `onedayreport` to close the day (`dodailyreport_t`), loading the window

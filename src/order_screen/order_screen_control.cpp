@@ -84,8 +84,10 @@ void clock_Timer(OrderScreenForm& screen, const ScreenRules& rules, bool& closeP
     ui::Control& clock = screen.ctl("Label43");
     ui::step([&] { clock.setCaption(rules.compactClock ? pos::receiptTime(now) : pos::clockTime(now)); });
     if (!closePending) {
-        const screen::ClockReading reading{clock.Caption(), pos::shortDate(now), screen.businessdate};
-        if (!screen::closeIsDue(!rules.compactClock, pos::shared().closetime, reading)) return;
+        const std::string& closetime = pos::shared().closetime;
+        const screen::ClockReading reading{clock.Caption(), pos::shortDate(now), screen.businessdate,
+                                           pos::closingTimePassed(closetime, now, pos::lastDayClose())};
+        if (!screen::closeIsDue(!rules.compactClock, closetime, reading)) return;
         screen.resetDayCounters();
     }
     closePending = !screen::closeTheDay();
@@ -260,6 +262,11 @@ void OrderScreenForm::resetDayCounters() {
         ui::step([&] { ctl(counter).setCaption("0"); });
     countersQuiet_ = false;
     saveCounters();
+}
+
+void OrderScreenForm::startNewBusinessDay() {
+    resetDayCounters();
+    businessdate = pos::shortDate(ui::rt().clock().now());
 }
 
 void OrderScreenForm::restoreCounters() {

@@ -169,6 +169,7 @@ class OrderScreenForm : public OrderScreen {
   public:
     // The day close's reset: every day counter "0", saved once.
     void resetDayCounters();
+    void startNewBusinessDay() override;
 
   protected:
     // The day counters and the ticket number live on the screen's labels,

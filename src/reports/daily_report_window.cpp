@@ -6,9 +6,11 @@
 #include "common/files.h"
 #include "common/shared_state.h"
 #include "day_close/day_close.h"
+#include "sale/order_screen.h"
 #include "ui/form_names.h"
 #include "ui/msgbox.h"
 #include "ui/runtime.h"
+#include "ui/steps.h"
 
 namespace reports {
 
@@ -134,7 +136,12 @@ day_close::RunResult DailyReportWindow::closeAndSummarise() {
 
     if (!run.failures.empty()) failure = run.failures.back();
     const bool closed = run.close && run.close->status == day_close::CloseResult::Closed;
-    if (closed) {
+    dayclosefailed_ = run.close && !closed;
+    // A closing time that has come ends the business day even when the
+    // journal held no record to archive: kept all the same, it is not made
+    // again later that day, over the sales rung since.
+    const bool dayEnded = closed || (options.honourClosingTime && options.closingTimePassed && !dayclosefailed_);
+    if (dayEnded) {
         // Kept for the next start: a close due by the closing time is made
         // once, whether or not the program ran through it.
         try {
@@ -144,8 +151,10 @@ day_close::RunResult DailyReportWindow::closeAndSummarise() {
         }
     }
     if (!failure.empty() || closed) report(failure);
-    dayclosefailed_ = run.close && !closed;
-    if (!run.journalFound) return run;
+    if (!run.journalFound) {
+        if (dayEnded) startNewBusinessDay();
+        return run;
+    }
     daytext_ = run.daytext;
 
     for (size_t k = 0; k < run.copies.size(); ++k)
@@ -168,7 +177,17 @@ day_close::RunResult DailyReportWindow::closeAndSummarise() {
     const day_close::SummaryTexts texts = day_close::summaryTexts(run.sums, in);
     ctl("Label1").setCaption(texts.plain);
     ctl("Label8").setCaption(texts.withRefunds);
+    // The summary above shows the counters of the day just closed.
+    if (dayEnded) startNewBusinessDay();
     return run;
+}
+
+// Whichever window or clock made the close, every order screen open starts
+// the new day, not only at the next start of the program.
+void DailyReportWindow::startNewBusinessDay() {
+    for (const char* name : {forms::mainform, forms::main2, forms::main2big})
+        if (OrderScreen* screen = orderScreen(name); screen && screen->loaded())
+            ui::step([&] { screen->startNewBusinessDay(); });
 }
 
 } // namespace reports

@@ -37,6 +37,7 @@ class DailyReportWindow : public ui::Form {
     day_close::RunResult closeAndSummarise();
     void LoadOutOfStock();
     void setMainClock(bool on);
+    void startNewBusinessDay();
     void report(const std::string& failure);
     template <class F> void reported(F&& statement);
 

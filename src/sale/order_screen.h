@@ -41,6 +41,10 @@ class OrderScreen : public ui::Form {
     };
     virtual Discount addDiscountLine(const std::string& amount, const std::string& reason) = 0;
 
+    // A day close ended the business day: the screen's day counters start
+    // again at "0" and its business date is today.
+    virtual void startNewBusinessDay() = 0;
+
     // The tax rate the next item would take, as a fraction (0.0825).
     virtual double rateInForce() const = 0;
     // The receipt header's business name, address and city lines as the

@@ -26,8 +26,9 @@ TEST(ClosingTime, TheHourOfTheSettingsList) {
         EXPECT_EQ(pos::closingMinute(text), minute) << text;
 }
 
-// Due once today's closing time has passed and no close was made since; a
-// last close at or after it means done.
+// Due once a closing time, today's or an earlier day's, has passed and no
+// close was made since; a last close at or after it means done. With no
+// close known, or one later than now, only today's closing time counts.
 TEST(ClosingTime, PassedSinceTheLastClose) {
     struct Case {
         const char* closetime;
@@ -45,6 +46,17 @@ TEST(ClosingTime, PassedSinceTheLastClose) {
         {"2 00 AM", at(15, 15, 0), at(15, 9, 0), false}, // closed after the closing time
         {"2 00 AM", at(15, 1, 0), at(14, 2, 0), false},
         {"2 00 AM", at(15, 2, 0), at(14, 2, 0), true},
+        // Off through a closing time: the start makes the close.
+        {"10 00 PM", at(15, 9, 0), at(13, 22, 0), true},
+        {"10 00 PM", at(18, 9, 0), at(13, 22, 0), true},
+        {"2 00 AM", at(15, 9, 0), at(14, 2, 0), true},
+        {"2 00 AM", at(15, 1, 0), at(13, 2, 0), true},
+        {"2 00 AM", pos::DateTime{2015, 12, 1, 1, 0, 0, 0}, at(29, 2, 0), true},
+        {"2 00 AM", pos::DateTime{2015, 12, 1, 1, 0, 0, 0}, at(30, 2, 0), false},
+        // A close later than now was made while the clock ran ahead.
+        {"10 00 PM", at(14, 15, 0), at(20, 22, 0), false},
+        {"10 00 PM", at(14, 22, 0), at(20, 22, 0), true},
+        {"10 00 PM", at(14, 22, 0), at(14, 22, 0), false},
         {"manual", at(14, 23, 0), {}, false},
         {"abc", at(14, 23, 0), {}, false},
     };

@@ -1,6 +1,7 @@
 // The order screens' print buttons and copy timers, the kitchen ticket
 // button, the void through the password prompt, the clock with its day
 // close, and "Exit", driven headless.
+#include "common/closing_time.h"
 #include "common/errors.h"
 #include "common/files.h"
 #include "common/shared_state.h"
@@ -216,7 +217,8 @@ TEST_F(ScreenControl, RetailScreenAsksForThePasswordToo) {
 
 // Stands in for the daily report window while that window is not built: it
 // counts the closes asked of it and fails them on demand, stopping the main
-// screen's clock first as the real close does.
+// screen's clock first as the real close does; a close that succeeds is kept
+// as the last close, as the real window keeps it.
 struct DayCloseProbe {
     static inline int closes = 0;
     static inline bool fail = false;
@@ -229,7 +231,14 @@ class ProbeReport : public ui::Form {
     ProbeReport() : ui::Form("onedayreport", reportDesign) {
         procedure("dodailyreport_t", [] {
             ++DayCloseProbe::closes;
-            if (!DayCloseProbe::fail) return;
+            if (!DayCloseProbe::fail) {
+                try {
+                    pos::recordDayClose(ui::rt().clock().now());
+                } catch (const pos::RuntimeError&) {
+                    // Known to the running program all the same.
+                }
+                return;
+            }
             ui::rt().form("mainform").ctl("Timer4").setEnabled(false);
             throw pos::RuntimeError("Disk full");
         });
