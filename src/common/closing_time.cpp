@@ -39,7 +39,8 @@ bool closingTimePassed(const std::string& closetime, const DateTime& now,
     if (!minute) return false;
     constexpr std::int64_t day = 24 * 60 * 60 * 1000;
     const std::int64_t at = now.toMillis();
-    const std::int64_t todays = DateTime{now.year, now.month, now.day, *minute / 60, *minute % 60, 0, 0}.toMillis();
+    const std::int64_t todays =
+        DateTime{now.year, now.month, now.day, *minute / 60, *minute % 60, 0, 0}.toMillis();
     // A close stamped later than now was made while the clock ran ahead: it
     // tells nothing of which closing times have passed since.
     if (!lastClose || lastClose->toMillis() > at) return at >= todays;

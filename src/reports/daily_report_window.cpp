@@ -140,7 +140,8 @@ day_close::RunResult DailyReportWindow::closeAndSummarise() {
     // A closing time that has come ends the business day even when the
     // journal held no record to archive: kept all the same, it is not made
     // again later that day, over the sales rung since.
-    const bool dayEnded = closed || (options.honourClosingTime && options.closingTimePassed && !dayclosefailed_);
+    const bool dayEnded =
+        closed || (options.honourClosingTime && options.closingTimePassed && !dayclosefailed_);
     if (dayEnded) {
         // Kept for the next start: a close due by the closing time is made
         // once, whether or not the program ran through it.
