@@ -106,22 +106,43 @@ TEST_F(ItemRates, ARowOfNoTaxTaxesNothing) {
     EXPECT_EQ(s.ctl("lbltotamountleft").Caption(), "5.00");
 }
 
-// A hand-edited tax.txt: a rate that is no number, or a table that ends
-// before the item's row, leaves the rate in force.
+// A hand-edited tax.txt: a rate that is no number or no rate from 0 to 1,
+// or a table that ends before the item's row, leaves the rate in force.
 TEST_F(ItemRates, ARateThatIsNoNumberOrMissingKeepsTheRateInForce) {
     for (const char* screen : {"mainform", "main2"}) {
         SCOPED_TRACE(screen);
-        OrderScreenForm& s = open(screen);
-        taxTable(3, "7%");
-        EXPECT_EQ(rateOfLine(s, "Label16"), "0.08");
-        EXPECT_DOUBLE_EQ(s.currenttax, defaultRate);
-        s.Unload();
+        for (const char* rate : {"7%", "1.5", "-0.08", "1.0001"}) {
+            SCOPED_TRACE(rate);
+            OrderScreenForm& s = open(screen);
+            taxTable(3, rate);
+            EXPECT_EQ(rateOfLine(s, "Label16"), "0.08");
+            EXPECT_DOUBLE_EQ(s.currenttax, defaultRate);
+            s.Unload();
+        }
+        for (const char* rate : {"0", "1"}) {
+            OrderScreenForm& s = open(screen);
+            taxTable(3, rate);
+            EXPECT_EQ(rateOfLine(s, "Label16"), rate);
+            s.Unload();
+        }
 
         OrderScreenForm& again = open(screen);
         pos::shared().taxvalues = {"tax", "0.05", "tax"};
         EXPECT_EQ(rateOfLine(again, "Command106"), "0.08");
         EXPECT_DOUBLE_EQ(again.currenttax, defaultRate);
         again.Unload();
+    }
+}
+
+// A default rate of the settings record beyond 0 to 1 is refused as one
+// that is no number: the screen keeps the rate it had (none at a start).
+TEST_F(ItemRates, ADefaultRateBeyondOneIsNotTaken) {
+    for (const char* screen : {"mainform", "main2big"}) {
+        SCOPED_TRACE(screen);
+        pos::writeWhole("allsetting.txt", "taxrate:1.5:\r\n");
+        OrderScreenForm& s = open(screen);
+        EXPECT_DOUBLE_EQ(s.currenttax, 0);
+        s.Unload();
     }
 }
 
