@@ -41,7 +41,14 @@ struct Parking {
 // nothing; so does one beyond the bounds of typed entry: a price, total,
 // tax or discount larger than 9,999,999.99 either way (pos::isAmount; an
 // empty total, tax or discount counts as 0), a rate that is not a number
-// from 0 to 1 (or empty), or a line count other than the lines'.
+// from 0 to 1 (pos::isTaxRate, or empty), or a line count other than the
+// lines'. So does one whose amount due and tax are not, to the cent, what
+// its lines ring at recall (each line's tax pos::lineTax of its price and
+// rate, the tax their sum, the amount due the prices and the tax), or that
+// has no lines: its tile would show one thing and its recall ring another.
+// The order screens never ring an order beyond those bounds, and the
+// open-orders screen parks only what reads back, so every parking the till
+// writes reads back.
 std::string parkingField(const Parking& parking);
 std::optional<Parking> readParkingField(std::string_view field);
 
