@@ -158,6 +158,12 @@ std::optional<Parking> readParkingField(std::string_view field) {
     return p;
 }
 
+bool isWholeParkingField(std::string_view field) {
+    const std::string start = std::string(fieldStart) + partSeparator;
+    const std::string end = partSeparator + std::string(fieldEnd);
+    return field.size() >= start.size() + fieldEnd.size() && field.starts_with(start) && field.ends_with(end);
+}
+
 void ParkedSlot::add(const Parking& parking) {
     lines.insert(lines.end(), parking.lines.begin(), parking.lines.end());
     discount = parking.discount;

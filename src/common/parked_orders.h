@@ -52,6 +52,13 @@ struct Parking {
 std::string parkingField(const Parking& parking);
 std::optional<Parking> readParkingField(std::string_view field);
 
+// Whether a field is a parking's written whole: it starts with the field's
+// start marker and ends with its end marker, whether it reads or not. A
+// field cut short as it was written (a power cut) has no end marker; one
+// that is whole but does not read holds an order no tile shows, which the
+// day close keeps and names rather than deletes.
+bool isWholeParkingField(std::string_view field);
+
 // The field of the slot-file records that carries the parking.
 inline constexpr size_t parkingFieldIndex = 7;
 
