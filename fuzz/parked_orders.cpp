@@ -1,9 +1,11 @@
 // The parking field of the open-order records over hostile text: alone, and
 // as the records of a slot's file that the parked orders are rebuilt from at
 // the first use after a start. Nothing may escape; what reads back must be
-// within the bounds of typed entry (so that a tile never shows, nor a recall
-// rings, what a till could not have taken) and must write back as itself;
-// the slot holds the lines of exactly the records whose field reads.
+// within the bounds of typed entry and hold lines that ring, to the cent,
+// its amount due and tax (so that a tile never shows, nor a recall rings,
+// what a till could not have taken), and must write back as itself; the
+// slot holds the lines of exactly the records whose field reads, and the
+// day close keeps every one of them, so a restart after it shows the same.
 //
 // The input is cut at 0x1E into the field alone and the slot file's text.
 #include "fuzz_support.h"
@@ -13,8 +15,12 @@
 #include "common/numbers.h"
 #include "common/open_order_files.h"
 #include "common/parked_orders.h"
+#include "common/settings_record.h"
 #include "common/strings.h"
+#include "day_close/day_close.h"
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -29,10 +35,21 @@ void checkBounds(const pos::Parking& p, const std::string& field) {
     for (const pos::ParkedLine& line : p.lines) {
         if (!pos::isAmount(line.price) || !amountOrEmpty(line.discount))
             fuzz::fail("a line price or discount beyond the bounds read back", field);
-        if (!line.rate.empty() &&
-            (!pos::isNumber(line.rate) || pos::toNumber(line.rate) < 0 || pos::toNumber(line.rate) > 1))
+        if (!line.rate.empty() && !pos::isTaxRate(line.rate))
             fuzz::fail("a rate outside 0 to 1 read back", field);
     }
+    // What the recall rings: each line at its price to the cent, taxed on
+    // its own.
+    if (p.lines.empty()) fuzz::fail("a parking of no lines read back", field);
+    auto cents = [](double amount) { return std::llround(pos::roundCents(amount) * 100); };
+    int64_t prices = 0, tax = 0;
+    for (const pos::ParkedLine& line : p.lines) {
+        const double price = pos::roundCents(pos::toNumber(line.price));
+        prices += cents(price);
+        tax += cents(pos::lineTax(price, pos::numberOrZero(line.rate)));
+    }
+    if (cents(pos::numberOrZero(p.tax)) != tax || cents(pos::numberOrZero(p.due)) != prices + tax)
+        fuzz::fail("a parking whose totals are not its lines' read back", field);
 }
 
 std::optional<pos::Parking> readChecked(const std::string& field) {
@@ -66,9 +83,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             expected.insert(expected.end(), p->lines.begin(), p->lines.end());
     }
     pos::parkedOrders().forget();
-    const pos::ParkedSlot& read = pos::parkedOrders().slot(slot);
+    const pos::ParkedSlot read = pos::parkedOrders().slot(slot);
     if (read.lines != expected) fuzz::fail("the slot holds other lines than its readable records", parts[1]);
     if (!pos::isNumber(read.total) || !pos::isNumber(read.tax)) fuzz::fail("a tile total that is no number");
+
+    // The close keeps every parking that reads, so the slot reads the same
+    // after it; what it counts as kept but unreadable is a whole field that
+    // does not read.
+    int unreadable = 0;
+    const std::string after = day_close::openOrderFileAfterClose(parts[1], &unreadable);
+    int whole = 0;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> fields = pos::split(line, ",");
+        if (fields.size() > pos::parkingFieldIndex &&
+            !pos::readParkingField(fields[pos::parkingFieldIndex]) &&
+            pos::isWholeParkingField(fields[pos::parkingFieldIndex]))
+            ++whole;
+    }
+    if (unreadable != whole) fuzz::fail("the close counts other records as unreadable parkings", parts[1]);
+    folder.write("data/" + pos::openOrderFileName(slot), after);
+    pos::parkedOrders().forget();
+    const pos::ParkedSlot& afterClose = pos::parkedOrders().slot(slot);
+    if (afterClose.lines != read.lines || afterClose.total != read.total || afterClose.tax != read.tax)
+        fuzz::fail("the close changes what the slot holds", parts[1]);
     pos::parkedOrders().forget();
     return 0;
 }

@@ -65,6 +65,15 @@ double roundCents(double value) {
     return toNumber(moneyText(value));
 }
 
+double lineTax(double price, double rate) {
+    return roundCents(price * rate);
+}
+
+bool withinLargestAmount(double amount) {
+    return std::isfinite(amount) && roundCents(amount) <= largestAmount &&
+           roundCents(amount) >= -largestAmount;
+}
+
 std::string plainNumber(double value) {
     if (!std::isfinite(value)) throw RuntimeError("Overflow");
     if (value == 0) return "0";

@@ -17,6 +17,13 @@ std::string moneyText(double value);
 // The same rounding, as a number.
 double roundCents(double value);
 
+// The tax of one order line: its price times its rate, rounded to cents.
+// An order's tax is the sum of its lines' taxes and its amount due the sum
+// of their prices and taxes, so that neither depends on the order in which
+// lines were added, inserted or deleted, and a table's parkings add up to
+// what their lines ring at recall.
+double lineTax(double price, double rate);
+
 // Shortest decimal text with at most 15 significant digits: no trailing
 // zeros, "." as the point (21.4 + 10.7 gives "32.1"; 5 gives "5", 0.07 gives
 // "0.07"). Never an exponent, whatever the magnitude: 1E+15 is written
@@ -32,6 +39,11 @@ std::string plainNumber(double value);
 // discounts, expenses, the menu prices) asks this before it takes an amount,
 // so that no sum of them loses its cents.
 bool isAmount(std::string_view text);
+
+// The bound of isAmount as a number: no order total, tax or discount total
+// the till rings or parks goes beyond it either way.
+inline constexpr double largestAmount = 9999999.99;
+bool withinLargestAmount(double amount);
 
 // Amounts keyed on the keypad and menu prices are cents: one character c is
 // "0.0c", two are "0." and them, more get a point before the last two, and a

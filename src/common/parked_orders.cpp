@@ -4,9 +4,12 @@
 #include "common/files.h"
 #include "common/money.h"
 #include "common/numbers.h"
+#include "common/settings_record.h"
 #include "common/strings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 
@@ -71,10 +74,7 @@ bool amountOrEmpty(std::string_view text) {
 
 // A tax rate: none, or a number from 0 to 1.
 bool rateOrEmpty(std::string_view text) {
-    if (text.empty()) return true;
-    if (!isNumber(text)) return false;
-    const double rate = toNumber(text);
-    return rate >= 0 && rate <= 1;
+    return text.empty() || isTaxRate(text);
 }
 
 // What a parking read back must hold to be rung again: the bounds of typed
@@ -85,6 +85,30 @@ bool withinBounds(const Parking& p) {
     return std::all_of(p.lines.begin(), p.lines.end(), [](const ParkedLine& line) {
         return isAmount(line.price) && amountOrEmpty(line.discount) && rateOrEmpty(line.rate);
     });
+}
+
+// A figure within the bounds in whole cents, as the tile and the order
+// screen show it.
+int64_t centsOf(double amount) {
+    return std::llround(roundCents(amount) * 100);
+}
+
+// Whether the amount due and the tax are what the lines ring when the
+// parking is recalled: each line at its price (to the cent) and its rate,
+// the tax the sum of the lines' taxes, the amount due the sum of their
+// prices and taxes (as the order screen's lines add them). A parking of
+// other figures, or of no lines, would show one thing on its tile and ring
+// another; the order screen writes none. The lines are within the bounds,
+// so the sums stay far inside what 64 bits hold.
+bool linesGiveTheTotals(const Parking& p) {
+    if (p.lines.empty()) return false;
+    int64_t prices = 0, tax = 0;
+    for (const ParkedLine& line : p.lines) {
+        const double price = roundCents(toNumber(line.price));
+        prices += centsOf(price);
+        tax += centsOf(lineTax(price, numberOrZero(line.rate)));
+    }
+    return centsOf(numberOrZero(p.tax)) == tax && centsOf(numberOrZero(p.due)) == prices + tax;
 }
 
 } // namespace
@@ -130,8 +154,14 @@ std::optional<Parking> readParkingField(std::string_view field) {
         }
         p.lines.push_back(std::move(line));
     }
-    if (!withinBounds(p)) return std::nullopt;
+    if (!withinBounds(p) || !linesGiveTheTotals(p)) return std::nullopt;
     return p;
+}
+
+bool isWholeParkingField(std::string_view field) {
+    const std::string start = std::string(fieldStart) + partSeparator;
+    const std::string end = partSeparator + std::string(fieldEnd);
+    return field.size() >= start.size() + fieldEnd.size() && field.starts_with(start) && field.ends_with(end);
 }
 
 void ParkedSlot::add(const Parking& parking) {

@@ -41,9 +41,23 @@ struct Parking {
 // nothing; so does one beyond the bounds of typed entry: a price, total,
 // tax or discount larger than 9,999,999.99 either way (pos::isAmount; an
 // empty total, tax or discount counts as 0), a rate that is not a number
-// from 0 to 1 (or empty), or a line count other than the lines'.
+// from 0 to 1 (pos::isTaxRate, or empty), or a line count other than the
+// lines'. So does one whose amount due and tax are not, to the cent, what
+// its lines ring at recall (each line's tax pos::lineTax of its price and
+// rate, the tax their sum, the amount due the prices and the tax), or that
+// has no lines: its tile would show one thing and its recall ring another.
+// The order screens never ring an order beyond those bounds, and the
+// open-orders screen parks only what reads back, so every parking the till
+// writes reads back.
 std::string parkingField(const Parking& parking);
 std::optional<Parking> readParkingField(std::string_view field);
+
+// Whether a field is a parking's written whole: it starts with the field's
+// start marker and ends with its end marker, whether it reads or not. A
+// field cut short as it was written (a power cut) has no end marker; one
+// that is whole but does not read holds an order no tile shows, which the
+// day close keeps and names rather than deletes.
+bool isWholeParkingField(std::string_view field);
 
 // The field of the slot-file records that carries the parking.
 inline constexpr size_t parkingFieldIndex = 7;

@@ -82,8 +82,14 @@ std::string writeTaxTable(const std::vector<std::string>& rates) {
     return text + "\r\n";
 }
 
+bool isTaxRate(std::string_view rate) {
+    if (!isNumber(rate)) return false;
+    const double value = toNumber(rate);
+    return value >= 0 && value <= 1;
+}
+
 bool isValidRate(std::string_view rate) {
-    return rate.empty() || rate == "0" || isNumber(rate);
+    return rate.empty() || isTaxRate(rate);
 }
 
 } // namespace pos

@@ -50,8 +50,14 @@ std::vector<std::string> readTaxTable(const std::string& fileText);
 // rate as given, not escaped; rows the list lacks are empty), then CR LF.
 std::string writeTaxTable(const std::vector<std::string>& rates);
 
-// A rate as the editor may store it: empty (the rate in force), "0" (no tax)
-// or a decimal number. Anything else, a ":" above all, would shift the rows.
+// A tax rate: a decimal number from 0 (no tax) to 1 (the whole price).
+// Every rate the till rings with is one, whether from the tax table, the
+// settings record or a parked line: a rate beyond 1 or below 0 is refused
+// like one that is no number.
+bool isTaxRate(std::string_view rate);
+
+// A rate as the editor may store it: empty (the rate in force) or a tax
+// rate. Anything else, a ":" above all, would shift the rows.
 bool isValidRate(std::string_view rate);
 
 } // namespace pos

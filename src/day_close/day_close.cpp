@@ -83,12 +83,23 @@ std::string noDayAlert(const std::vector<std::string>& noDay, const std::string&
            shownName(path);
 }
 
-// One line for every open-order file that could not be emptied.
-std::string openOrdersAlert(const std::vector<std::string>& paths, const std::string& error) {
-    std::string text = "Day close: could not empty " + shownName(paths.front());
+// The open-order files of an alert: the first by name, and the second or
+// how many more.
+std::string openOrderFilesText(const std::vector<std::string>& paths) {
+    std::string text = shownName(paths.front());
     if (paths.size() == 2) text += " and " + shownName(paths.back());
     if (paths.size() > 2) text += " and " + std::to_string(paths.size() - 1) + " more open-order files";
-    return text + " (" + error + ")";
+    return text;
+}
+
+// One line for every open-order file that could not be emptied.
+std::string openOrdersAlert(const std::vector<std::string>& paths, const std::string& error) {
+    return "Day close: could not empty " + openOrderFilesText(paths) + " (" + error + ")";
+}
+
+// One line for every open-order file that keeps a parking no tile shows.
+std::string unreadableParkingsAlert(const std::vector<std::string>& paths) {
+    return "Day close: kept parked orders that could not be read in " + openOrderFilesText(paths);
 }
 
 std::string linesBlock(const std::vector<std::string>& records) {
@@ -233,14 +244,20 @@ std::optional<CloseRecord> readCloseRecord(std::string_view text) {
     return record;
 }
 
-std::string openOrderFileAfterClose(const std::string& text) {
+std::string openOrderFileAfterClose(const std::string& text, int* unreadable) {
     std::vector<std::string> lines = pos::splitLines(text);
     if (!lines.empty()) lines.pop_back(); // after the last CR LF
     std::string kept = crlf;
     for (const std::string& line : lines) {
         const std::vector<std::string> fields = pos::split(line, ",");
-        if (fields.size() > pos::parkingFieldIndex && pos::readParkingField(fields[pos::parkingFieldIndex]))
+        if (fields.size() <= pos::parkingFieldIndex) continue;
+        const std::string& field = fields[pos::parkingFieldIndex];
+        if (pos::readParkingField(field)) {
             kept += line + crlf;
+        } else if (pos::isWholeParkingField(field)) {
+            kept += line + crlf;
+            if (unreadable) ++*unreadable;
+        }
     }
     return kept;
 }
@@ -378,9 +395,11 @@ void Closing::listDates(const std::vector<Block>& blocks, bool resumed) {
 
 // The parked orders' tickets go before the journal is emptied. A slot that
 // still holds a parked order keeps that order's records: the kitchen display
-// goes on showing it and a restart rebuilds it.
+// goes on showing it and a restart rebuilds it. A parking written whole that
+// does not read (no tile shows it) is kept too, and its file named in the
+// alert, so that an order no till rings is looked at rather than lost.
 void Closing::emptyOpenOrderFiles() {
-    std::vector<std::string> notEmptied;
+    std::vector<std::string> notEmptied, keptUnreadable;
     std::string error;
     bool created = false;
     for (int slot = firstEmptiedSlot; slot <= lastEmptiedSlot; ++slot) {
@@ -395,7 +414,9 @@ void Closing::emptyOpenOrderFiles() {
                 continue;
             }
             const std::string text = pos::readAll(path);
-            const std::string after = openOrderFileAfterClose(text);
+            int unreadable = 0;
+            const std::string after = openOrderFileAfterClose(text, &unreadable);
+            if (unreadable) keptUnreadable.push_back(path);
             if (text != after) pos::writeWhole(path, after);
         } catch (const pos::RuntimeError& e) {
             result_.failures.push_back("Day close: could not empty " + shownName(path) + " (" + e.what() +
@@ -412,6 +433,7 @@ void Closing::emptyOpenOrderFiles() {
                                    ")");
     }
     if (!notEmptied.empty()) alerts_.push_back(openOrdersAlert(notEmptied, error));
+    if (!keptUnreadable.empty()) failed(unreadableParkingsAlert(keptUnreadable), true);
 }
 
 // The record goes once the journal is emptied. One that cannot be removed

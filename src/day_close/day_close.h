@@ -102,7 +102,8 @@ struct CloseResult {
     std::vector<std::string> failures;
     // What the user must be told in one message box, a line each (a day
     // file, the list of closed days or open-order files that could not be
-    // written, records filed without a date of their own), or empty.
+    // written, records filed without a date of their own, open-order files
+    // that keep parkings that do not read), or empty.
     std::string alert;
 };
 
@@ -114,7 +115,8 @@ struct CloseResult {
 // dates are listed oldest first, the journal is left holding one empty line,
 // and with emptyOpenOrders the open-order files of slots 1 to 137 are
 // rewritten with one empty line, each followed by the parking records of an
-// order still parked on its slot. A close cut short earlier is completed
+// order still parked on its slot and the whole parking records that do not
+// read, whose files the alert names. A close cut short earlier is completed
 // first.
 CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders, const std::string& today = {});
 
@@ -127,8 +129,12 @@ std::optional<CloseResult> completeCutShortClose();
 
 // What the file of a parking slot holds after the close: one empty line,
 // and after it the records that carry a parking (the order still parked
-// there), in their order. A last line without its line end is no record.
-std::string openOrderFileAfterClose(const std::string& text);
+// there), in their order. So are the records whose parking field is whole
+// (pos::isWholeParkingField) but does not read, a figure beyond the bounds
+// or totals other than the lines give: no tile shows them, and rather than
+// delete them the close keeps them and counts them in `unreadable`. A last
+// line without its line end is no record, and a field cut short no parking.
+std::string openOrderFileAfterClose(const std::string& text, int* unreadable = nullptr);
 
 // --- Day summary -------------------------------------------------------------
 

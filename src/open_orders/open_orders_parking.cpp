@@ -66,14 +66,34 @@ void press(ui::Form& form, const char* button) {
 
 // --- Parking ----------------------------------------------------------------------
 
+// Only a parking that reads back as written is parked, so that a restart
+// gives back every table the till filled: an order whose amount due is not
+// what its lines ring (a part payment taken, the change shown) is refused,
+// and so is one that would take its table's total or tax beyond the bound
+// (a recall puts all the table's lines on one order).
 void OpenOrdersScreen::Command5_Click() {
     const int s = currentSlot();
     OrderScreen* screen = orderScreen();
     if (s < 0 || !screen || screen->parkableLines().empty()) return;
     ctl("Command5").setEnabled(false);
-    const bool filled = pos::parkedOrders().slot(s).holdsLines();
+    const pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
+    const bool filled = slot.holdsLines();
+    pos::Parking parking;
+    step([&] { parking = parkingOf(*screen, s); });
+    if (pos::readParkingField(pos::parkingField(parking)) != parking) {
+        ui::MsgBox(notParkableMessage);
+        return;
+    }
+    if (filled &&
+        !(pos::withinLargestAmount(pos::numberOrZero(slot.total) + pos::numberOrZero(parking.due)) &&
+          pos::withinLargestAmount(pos::numberOrZero(slot.tax) + pos::numberOrZero(parking.tax)))) {
+        ui::MsgBox(tableBeyondBoundMessage);
+        return;
+    }
     bool parked = false;
-    step([&] { parked = filled ? parkOnFilledSlot(*screen, s) : parkOnEmptySlot(*screen, s); });
+    step([&] {
+        parked = filled ? parkOnFilledSlot(*screen, s, parking) : parkOnEmptySlot(*screen, s, parking);
+    });
     if (!parked) ui::MsgBox(notParkedMessage);
 }
 
@@ -92,9 +112,8 @@ pos::Parking OpenOrdersScreen::parkingOf(OrderScreen& screen, int s) {
 
 // More lines for an order already parked: their record goes to the slot's
 // file first; only once it is written do they join the slot.
-bool OpenOrdersScreen::parkOnFilledSlot(OrderScreen& screen, int s) {
+bool OpenOrdersScreen::parkOnFilledSlot(OrderScreen& screen, int s, const pos::Parking& parking) {
     pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
-    const pos::Parking parking = parkingOf(screen, s);
     pos::shared().ticketnumber = slot.ticketNumber;
     try {
         pos::appendLine(pos::openOrderFile(s), openOrderRecord(parking, slot.ticketNumber));
@@ -113,13 +132,12 @@ bool OpenOrdersScreen::parkOnFilledSlot(OrderScreen& screen, int s) {
 // button as a cash sale written to the slot's file, with nothing printed.
 // Whatever stands in the tender boxes is no tender for it. A sale the
 // payment did not complete leaves the slot and the order screen as they were.
-bool OpenOrdersScreen::parkOnEmptySlot(OrderScreen& screen, int s) {
+bool OpenOrdersScreen::parkOnEmptySlot(OrderScreen& screen, int s, const pos::Parking& parking) {
     pos::SharedState& g = pos::shared();
     pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
     const pos::ParkedSlot before = slot;
     const std::string ticketBefore = g.ticketnumber;
 
-    const pos::Parking parking = parkingOf(screen, s);
     g.ticketnumber = screen.ctl("lblticketnumber2").Caption();
     slot.ticketNumber = g.ticketnumber;
     slot.add(parking);

@@ -23,6 +23,11 @@ class OpenOrdersScreen : public ui::Form {
     std::string getform;
 
     static constexpr const char* notParkedMessage = "The order could not be added to this table.";
+    static constexpr const char* notParkableMessage =
+        "This order cannot be added to a table: its amount due is not what its lines come to (a part "
+        "payment was taken, or the change is shown).";
+    static constexpr const char* tableBeyondBoundMessage =
+        "This order cannot be added to this table: the table's total or tax would go beyond 9,999,999.99.";
     static constexpr const char* notRecalledMessage = "The order could not be taken from this table.";
 
     // The name keyboard names a call-in or online slot: its button shows the
@@ -51,8 +56,8 @@ class OpenOrdersScreen : public ui::Form {
 
     // Parking onto a slot that is empty, and onto one that holds lines;
     // false when the order was not parked (the slot is then as it was).
-    bool parkOnEmptySlot(OrderScreen& screen, int slot);
-    bool parkOnFilledSlot(OrderScreen& screen, int slot);
+    bool parkOnEmptySlot(OrderScreen& screen, int slot, const pos::Parking& parking);
+    bool parkOnFilledSlot(OrderScreen& screen, int slot, const pos::Parking& parking);
     // The order screen's lines and totals as a parking on the slot.
     pos::Parking parkingOf(OrderScreen& screen, int slot);
     bool recall(OrderScreen& screen, int slot);

@@ -218,9 +218,9 @@ std::vector<pos::ParkedLine> OrderScreenForm::parkableLines() {
     ui::Control& rates = ctl("lsttaxholder");
     std::vector<pos::ParkedLine> parked;
     auto row = [](ui::Control& list, int r) { return r < list.ListCount() ? list.List(r) : std::string(); };
+    // A line of no name parks too: its price is in the amount due parked.
     for (int r = 0; r < names.ListCount(); ++r)
-        if (!names.List(r).empty())
-            parked.push_back({names.List(r), row(prices, r), row(discounts, r), row(rates, r)});
+        parked.push_back({names.List(r), row(prices, r), row(discounts, r), row(rates, r)});
     return parked;
 }
 

@@ -39,6 +39,12 @@ double numberField(const std::vector<std::string>& fields, int i) {
     return pos::toNumber(field(fields, i));
 }
 
+double rateField(const std::vector<std::string>& fields, int i) {
+    const std::string& rate = field(fields, i);
+    if (!pos::isTaxRate(rate)) pos::typeMismatch();
+    return pos::toNumber(rate);
+}
+
 int wholeField(const std::vector<std::string>& fields, int i) {
     return pos::toWholeNumber(field(fields, i));
 }

@@ -43,6 +43,9 @@ std::vector<std::string> readSplitFile(std::string_view name);
 const std::string& field(const std::vector<std::string>& fields, int i);
 // Field i as a number, strictly converted; throws when it is none.
 double numberField(const std::vector<std::string>& fields, int i);
+// Field i as a tax rate from 0 to 1 (pos::isTaxRate); throws when it is
+// none, so that the rate in force stays.
+double rateField(const std::vector<std::string>& fields, int i);
 // Field i as a whole number (check-box values): the colour rules below.
 int wholeField(const std::vector<std::string>& fields, int i);
 // Field i as a control colour: a decimal number rounded half to even that

@@ -86,6 +86,7 @@ bool OrderLines::addTypedItem(double rate) {
     } catch (const pos::RuntimeError&) {
         return false;
     }
+    if (!staysWithinBound(tax, dueText, percent != 0 ? holderText : holder.Text())) return false;
 
     std::string name = nameBox.Text();
     if (name.empty()) name = "Misc";
@@ -121,7 +122,7 @@ OrderLines::LineFigures OrderLines::lineFigures(double price, double rate) {
     const std::optional<double> fraction = discountFraction(percent);
     if (!fraction) pos::invalidProcedureCall();
     LineFigures f;
-    f.linePrice = price;
+    f.linePrice = pos::roundCents(price);
     if (percent != 0) {
         f.discounted = true;
         f.off = *fraction * pos::roundCents(price);
@@ -162,6 +163,7 @@ bool OrderLines::addShownLine(double price, const std::string& name, const std::
     } catch (const pos::RuntimeError&) {
         return false;
     }
+    if (!staysWithinBound(f)) return false;
 
     if (f.discounted) c("txtdicountholder").setText(f.holderText);
     placeRow({name, f.lineText, pos::plainNumber(rate), pos::moneyText(f.off), kind});
@@ -184,6 +186,7 @@ bool OrderLines::addPickedLine(const std::string& name, const std::string& price
     } catch (const pos::RuntimeError&) {
         return false;
     }
+    if (!staysWithinBound(f)) return false;
 
     if (f.discounted) c("txtdicountholder").setText(f.holderText);
     placeRow({name, f.lineText, pos::plainNumber(rate), pos::moneyText(f.off)});
@@ -207,6 +210,7 @@ bool OrderLines::addParkedLine(double price, const std::string& name, double dis
     } catch (const pos::RuntimeError&) {
         return false;
     }
+    if (!staysWithinBound(tax, dueText, c("txtdicountholder").Text())) return false;
     placeRow({name, priceText, pos::plainNumber(rate), pos::moneyText(discount)});
     const std::string cut = pos::firstCharacters(name, nameColumns);
     stuff_ += itemPart(cut, pos::plainNumber(linePrice));
@@ -220,8 +224,22 @@ bool OrderLines::addParkedLine(double price, const std::string& name, double dis
 std::pair<double, std::string> OrderLines::totalsWith(double price, double rate) {
     const std::string shown = c("lbltotamountleft").Caption();
     const double dueBefore = shown.empty() ? 0 : pos::toNumber(shown);
-    const double tax = pos::roundCents(taxholder_ + price * rate);
-    return {tax, pos::moneyText(dueBefore + price + (tax - taxholder_))};
+    const double lineTax = pos::lineTax(price, rate);
+    return {pos::roundCents(taxholder_ + lineTax), pos::moneyText(dueBefore + price + lineTax)};
+}
+
+bool OrderLines::staysWithinBound(double tax, const std::string& dueText, const std::string& discountHeld,
+                                  const char* refusal) {
+    const double due = pos::toNumber(dueText);
+    const bool within = pos::withinLargestAmount(tax) && pos::withinLargestAmount(due) &&
+                        pos::withinLargestAmount(due + partsTaken(stuff_)) &&
+                        pos::withinLargestAmount(pos::leadingNumber(discountHeld));
+    if (!within) ui::MsgBox(refusal, ui::vbOKOnly);
+    return within;
+}
+
+bool OrderLines::staysWithinBound(const LineFigures& f) {
+    return staysWithinBound(f.tax, f.dueText, f.discounted ? f.holderText : c("txtdicountholder").Text());
 }
 
 void OrderLines::placeRow(const Row& row) {
@@ -349,7 +367,7 @@ bool OrderLines::deleteSelectedLine() {
     double tax = 0;
     try {
         double price = pos::toNumber(priceText);
-        double lineTax = pos::roundCents(price * pos::toNumber(rateText));
+        double lineTax = pos::lineTax(price, pos::toNumber(rateText));
         holderText =
             pos::moneyText(pos::leadingNumber(holder.Text()) - pos::leadingNumber(discounts.List(row)));
         // A screen that has not totalled an order yet has no total to reduce.
@@ -360,6 +378,9 @@ bool OrderLines::deleteSelectedLine() {
     } catch (const pos::RuntimeError&) {
         return false;
     }
+    // Taking a credit off can take the order beyond the bound as surely as
+    // ringing a line can.
+    if (!staysWithinBound(tax, dueText, holderText, deleteBeyondBoundMessage)) return false;
 
     holder.setText(holderText);
     total.setCaption(totalText);

@@ -3,7 +3,11 @@
 // four parallel lists (List1 name, List3 price, lsttaxholder rate,
 // lstdiscount discount amount), the receipt body txtreceipt, the sale-record
 // text, and the totals taxholder, lbltotamountleft (amount due), lbltotholder
-// (order total) and txtdicountholder (discount so far).
+// (order total) and txtdicountholder (discount so far). The tax is the sum
+// of the lines' taxes, each rounded to the cent (pos::lineTax), and the
+// amount due the sum of their prices and taxes less the part payments: so
+// adding, inserting and deleting lines in any order give the same figures,
+// the figures a parking of the lines is read back against.
 //
 // The three order screens hold one OrderLines each over their own controls
 // (found by name, so it serves every load of the screen) and their own
@@ -39,8 +43,9 @@ class OrderLines {
     // the line discount box takes its percentage off. Afterwards the name
     // box, price box, price display and tender box are empty.
     // Nothing at all is added, and no Misc number taken, when the display
-    // holds no price or no amount the till takes (pos::isAmount), or the
-    // amount due is no number. Returns whether a line was added.
+    // holds no price or no amount the till takes (pos::isAmount), the
+    // amount due is no number, or the line would take the order beyond the
+    // bound (beyondBoundMessage). Returns whether a line was added.
     bool addTypedItem(double rate);
 
     // One line of `name` at the amount `price` (already read as cents by the
@@ -48,7 +53,8 @@ class OrderLines {
     // box applies as for a typed item. A line priced 0 shows no amount on the
     // receipt. The receipt and the sale record get the name cut to 20
     // characters, the list the whole name. Returns false, changing nothing,
-    // when the amount due is no number.
+    // when the amount due is no number or the line would take the order
+    // beyond the bound.
     bool addLine(double price, const std::string& name, double rate, LineKind kind = LineKind::Item);
     // A discount line: as addLine, but the reason goes whole into the
     // receipt and the sale record (it is the only account of why money came
@@ -64,14 +70,15 @@ class OrderLines {
     // and the discounted price (no amount on the receipt when that is
     // "0.00"), the sale record the name and the label's text as shown.
     // Returns false, changing nothing, when the price or the amount due is
-    // no number or the discount is out of range.
+    // no number, the discount is out of range or the line would take the
+    // order beyond the bound.
     bool addPickedLine(const std::string& name, const std::string& price, double rate);
 
     // A line brought back from a parking slot: `price` is the price after
     // its discount and is not reduced again, `discount` is kept as the line's
     // discount amount, and the line discount box does not apply. Otherwise as
     // addLine. Returns false, changing nothing, when the amount due is no
-    // number.
+    // number or the line would take the order beyond the bound.
     bool addParkedLine(double price, const std::string& name, double discount, double rate);
 
     // While one lives, the receipt lines added gather here and reach the
@@ -94,7 +101,9 @@ class OrderLines {
     // and the totals, and rebuilds the receipt and sale-record texts in list
     // order, keeping the partial tenders already taken after the lines, in
     // the order taken. Without a selection it tells the cashier to select a
-    // line. Returns whether a line was removed.
+    // line; a line whose removal would take the order beyond the bound (a
+    // credit) stays, and the cashier is told. Returns whether a line was
+    // removed.
     bool deleteSelectedLine();
 
     // Clicks of the two shown lists: the same row becomes selected in all four.
@@ -115,11 +124,23 @@ class OrderLines {
     Snapshot snapshot();
     void restore(const Snapshot& saved);
 
+    // The one bound of the order: no line is added that would take the
+    // order's tax, amount due, total (the amount due and the part payments
+    // taken) or discount total beyond 9,999,999.99 either way, whatever
+    // rings it (keypad, menu buttons, pickers, discounts, a recall). A
+    // parking of the order, its sale record and its receipt then hold only
+    // figures the readers take back.
+    static constexpr const char* beyondBoundMessage =
+        "This line would take the order's total or tax beyond 9,999,999.99, so it was not added.";
+    static constexpr const char* deleteBeyondBoundMessage =
+        "Deleting this line would take the order's total or tax beyond 9,999,999.99, so it was not deleted.";
+
   private:
     ui::Control& c(const char* name) { return screen_.ctl(name); }
     // The order's tax and amount due once a line at `price` and `rate` is
-    // added: the tax to the cent, the amount due grown by the price and the
-    // tax the line adds. Throws when the amount due shown is not a number.
+    // added: the tax grown by the line's tax (pos::lineTax), the amount due
+    // by the price and that tax. Throws when the amount due shown is not a
+    // number.
     std::pair<double, std::string> totalsWith(double price, double rate);
     // The figures of a line added by addLine; throws as totalsWith.
     struct LineFigures {
@@ -128,6 +149,11 @@ class OrderLines {
         std::string holderText, lineText, dueText;
     };
     LineFigures lineFigures(double price, double rate);
+    // Whether the order with these figures stays within the bound; when not
+    // the cashier is told why (`refusal`).
+    bool staysWithinBound(double tax, const std::string& dueText, const std::string& discountHeld,
+                          const char* refusal = beyondBoundMessage);
+    bool staysWithinBound(const LineFigures& f);
     // addLine with the name the receipt and the sale record show.
     bool addShownLine(double price, const std::string& name, const std::string& shown, double rate,
                       LineKind kind);

@@ -1,5 +1,6 @@
 #include "sale/order_text.h"
 
+#include "common/numbers.h"
 #include "common/strings.h"
 
 namespace order {
@@ -46,6 +47,13 @@ std::vector<std::string> partialTenderLines(std::string_view receipt) {
         if (line.starts_with("Cash\t\t\t") || line.starts_with("Credit\t\t\t"))
             lines.push_back("\r\n" + line);
     return lines;
+}
+
+double partsTaken(std::string_view saleText) {
+    double taken = 0;
+    for (const std::string& part : partialTenderParts(saleText))
+        taken += pos::leadingNumber(part.substr(part.find(':') + 1));
+    return taken;
 }
 
 } // namespace order

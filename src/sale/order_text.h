@@ -32,5 +32,7 @@ std::string itemPart(std::string_view name, std::string_view price, bool cashier
 // saleRecordName), so the parts are told apart without doubt.
 std::vector<std::string> partialTenderParts(std::string_view saleText);
 std::vector<std::string> partialTenderLines(std::string_view receipt);
+// What the part payments of a sale-record text took ("Cash:5~" is 5).
+double partsTaken(std::string_view saleText);
 
 } // namespace order

@@ -27,14 +27,6 @@ double cents(double amount) {
     return pos::roundCents(amount);
 }
 
-// The part payments already taken on the order ("Cash:5~" is 5).
-double partsTaken(std::string_view saleText) {
-    double taken = 0;
-    for (const std::string& part : partialTenderParts(saleText))
-        taken += pos::leadingNumber(part.substr(part.find(':') + 1));
-    return taken;
-}
-
 } // namespace
 
 double tenderBoxAmount(std::string_view box) {

@@ -2,6 +2,7 @@
 
 #include "common/money.h"
 #include "common/numbers.h"
+#include "common/settings_record.h"
 #include "common/strings.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ std::string labelPriceText(std::string_view stored, double price) {
 double itemRate(const std::vector<std::string>& taxvalues, int index, double inForce) {
     if (index < 0 || index >= int(taxvalues.size())) return inForce;
     const std::string& rate = taxvalues[size_t(index)];
-    if (!pos::isNumber(rate)) return inForce;
+    if (!pos::isTaxRate(rate)) return inForce;
     return pos::toNumber(rate);
 }
 

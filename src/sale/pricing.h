@@ -34,8 +34,9 @@ std::optional<double> sideOrderAmount(std::string_view stored, double price);
 std::string labelPriceText(std::string_view stored, double price);
 
 // The rate for the next item from element `index` of the split tax table:
-// "0" is no tax, a number is that rate; an empty element, one that is no
-// number, or an index the table does not reach keeps `inForce`.
+// "0" is no tax, a number from 0 to 1 is that rate (pos::isTaxRate); an
+// empty element, one that is no such number (1.5 or -0.08 as much as
+// letters), or an index the table does not reach keeps `inForce`.
 double itemRate(const std::vector<std::string>& taxvalues, int index, double inForce);
 
 // The line discount box: its percentage, 0 when it holds no number (empty

@@ -13,8 +13,8 @@ pos::Parking hostileParking() {
                {"50% off; a|b #1 ~x:y", "1.00", "0.00", "0"},
                {"line\r\nbreak\t%41", "0.00", "0.00", "0.0825"},
                {"", "0", "", ""}};
-    p.due = "12.5";
-    p.tax = "0.93";
+    p.due = "3.43";
+    p.tax = "0.18";
     p.discount = "0.25";
     p.orderNumber = "11142015140509";
     p.name = "Smith, J.";
@@ -26,7 +26,6 @@ TEST(ParkingField, CarriesEveryTextExactlyInOneFieldOfOneLine) {
     const std::string field = pos::parkingField(p);
     EXPECT_EQ(field.find_first_of(",\r\n#"), std::string::npos) << field;
     EXPECT_EQ(pos::readParkingField(field), p);
-    EXPECT_EQ(pos::readParkingField(pos::parkingField(pos::Parking{})), pos::Parking{});
 }
 
 TEST(ParkingField, AFieldCutShortOrForeignReadsAsNothing) {
@@ -40,52 +39,80 @@ TEST(ParkingField, AFieldCutShortOrForeignReadsAsNothing) {
         EXPECT_FALSE(pos::readParkingField(foreign)) << foreign;
 }
 
-// A parking read back is held to the bounds of typed entry: what a till
-// could not have written reads as nothing, so no tile shows it and no recall
-// rings it. The bounds themselves read whole.
+pos::Parking parking(std::vector<pos::ParkedLine> lines, const char* due, const char* tax) {
+    pos::Parking p;
+    p.lines = std::move(lines);
+    p.due = due;
+    p.tax = tax;
+    p.orderNumber = "11142015140509";
+    return p;
+}
+
+// A parking read back is held to the bounds of typed entry, and its amount
+// due and tax to what its lines ring at recall: what a till could not have
+// written reads as nothing, so no tile shows it and no recall rings it. The
+// bounds themselves read whole.
 TEST(ParkingField, OnlyWhatTypedEntryTakesReadsBack) {
     struct Case {
         const char* what;
-        void (*change)(pos::Parking&);
+        pos::Parking parking;
         bool reads;
     };
+    const pos::ParkedLine wrap{"Wrap", "8.99", "0.00", "0.08"};
+    auto withWrap = [&](void (*change)(pos::Parking&)) {
+        pos::Parking p = parking({wrap}, "9.71", "0.72");
+        change(p);
+        return p;
+    };
     const Case cases[] = {
-        {"the largest price", [](pos::Parking& p) { p.lines[0].price = "9999999.99"; }, true},
-        {"the largest credit", [](pos::Parking& p) { p.lines[0].price = "-9999999.99"; }, true},
-        {"a price a cent over", [](pos::Parking& p) { p.lines[0].price = "10000000.00"; }, false},
-        {"a price of 20 digits", [](pos::Parking& p) { p.lines[0].price = "10800000000000000000"; }, false},
-        {"a price of 9 digits", [](pos::Parking& p) { p.lines[0].price = "123456789"; }, false},
-        {"an empty price", [](pos::Parking& p) { p.lines[0].price = ""; }, false},
-        {"a price that is no number", [](pos::Parking& p) { p.lines[0].price = "1e3"; }, false},
-        {"a line discount over", [](pos::Parking& p) { p.lines[0].discount = "-10000000"; }, false},
-        {"a line discount that is no number", [](pos::Parking& p) { p.lines[0].discount = "x"; }, false},
-        {"rates 0 and 1",
-         [](pos::Parking& p) {
-             p.lines = {{"A", "1", "0", "0"}, {"B", "1", "0", "1"}};
-         },
+        {"a wrap", parking({wrap}, "9.71", "0.72"), true},
+        {"the largest price", parking({{"A", "9999999.99", "0.00", "0"}}, "9999999.99", "0"), true},
+        {"the largest credit", parking({{"A", "-9999999.99", "0.00", "0"}}, "-9999999.99", "0.00"), true},
+        {"rates 0 and 1", parking({{"A", "1", "0", "0"}, {"B", "1", "0", "1"}}, "3.00", "1.00"), true},
+        {"no rate", parking({{"Wrap", "8.99", "0.00", ""}}, "8.99", "0"), true},
+        {"the tax at the bound",
+         parking({{"A", "9999999.99", "0.00", "1"}, {"B", "-9999999.99", "0.00", "0"}}, "9999999.99",
+                 "9999999.99"),
          true},
-        {"no rate", [](pos::Parking& p) { p.lines[0].rate = ""; }, true},
-        {"a negative rate", [](pos::Parking& p) { p.lines[0].rate = "-5"; }, false},
-        {"a rate over 1", [](pos::Parking& p) { p.lines[0].rate = "1.0001"; }, false},
-        {"a rate that is no number", [](pos::Parking& p) { p.lines[0].rate = "abc"; }, false},
-        {"a total far below", [](pos::Parking& p) { p.due = "-99999999"; }, false},
-        {"a total over", [](pos::Parking& p) { p.due = "10000000"; }, false},
-        {"a tax over", [](pos::Parking& p) { p.tax = "10000000"; }, false},
-        {"a discount total over", [](pos::Parking& p) { p.discount = "12345678.9"; }, false},
-        {"a total that is no number", [](pos::Parking& p) { p.due = "abc"; }, false},
-        {"no total, tax or discount", [](pos::Parking& p) { p.due = p.tax = p.discount = ""; }, true},
+        {"no total, tax or discount", parking({{"Note", "0", "", ""}}, "", ""), true},
+        // 2.00 at 8.25% is 0.165, 0.17; -0.25 at 10% is -0.025, -0.03.
+        {"each line's tax rounded on its own, halves away from zero",
+         parking({{"A", "2.00", "0.00", "0.0825"}, {"B", "-0.25", "0.00", "0.1"}}, "1.89", "0.14"), true},
+
+        {"a price a cent over", parking({{"A", "10000000.00", "0.00", "0"}}, "10000000.00", "0"), false},
+        {"a price of 20 digits",
+         parking({{"A", "10800000000000000000", "0.00", "0"}}, "10800000000000000000", "0"), false},
+        {"a price of 9 digits", parking({{"A", "123456789", "0.00", "0"}}, "123456789", "0"), false},
+        {"an empty price", parking({{"A", "", "0.00", "0"}}, "0", "0"), false},
+        {"a price that is no number", parking({{"A", "1e3", "0.00", "0"}}, "1000", "0"), false},
+        {"a line discount over", withWrap([](pos::Parking& p) { p.lines[0].discount = "-10000000"; }), false},
+        {"a line discount that is no number", withWrap([](pos::Parking& p) { p.lines[0].discount = "x"; }),
+         false},
+        {"a negative rate", parking({{"Tea", "1.50", "0.00", "-5"}}, "-6.00", "-7.50"), false},
+        {"a rate over 1", parking({{"Tea", "100.00", "0.00", "1.0001"}}, "200.01", "100.01"), false},
+        {"a rate that is no number", parking({{"Tea", "1.50", "0.00", "abc"}}, "1.50", "0"), false},
+        {"a discount total over", withWrap([](pos::Parking& p) { p.discount = "12345678.9"; }), false},
+        {"a total far below", withWrap([](pos::Parking& p) { p.due = "-99999999"; }), false},
+        {"a total over", withWrap([](pos::Parking& p) { p.due = "10000000"; }), false},
+        {"a tax over", withWrap([](pos::Parking& p) { p.tax = "10000000"; }), false},
+        {"a total that is no number", withWrap([](pos::Parking& p) { p.due = "abc"; }), false},
+
+        {"no lines", parking({}, "0", "0"), false},
+        {"a total a cent over its lines'", withWrap([](pos::Parking& p) { p.due = "9.72"; }), false},
+        {"a tax a cent under its lines'", withWrap([](pos::Parking& p) { p.tax = "0.71"; }), false},
+        {"a tile of 1.62 over a line of 10,799,999.99",
+         parking({{"Soda", "9999999.99", "0.00", "0.08"}}, "1.62", "0.12"), false},
+        {"a line at rate 1 parked without its tax",
+         parking({{"A", "9999999.99", "0.00", "1"}}, "9999999.99", "0"), false},
+        // Rounded once over the order, 0.165 + 0.165 would be 0.33.
+        {"the tax rounded over the order",
+         parking({{"A", "2.00", "0.00", "0.0825"}, {"B", "2.00", "0.00", "0.0825"}}, "4.33", "0.33"), false},
     };
     for (const Case& c : cases) {
-        pos::Parking p;
-        p.lines = {{"Wrap", "8.99", "0.00", "0.08"}};
-        p.due = "9.71";
-        p.tax = "0.72";
-        p.orderNumber = "11142015140509";
-        c.change(p);
-        const std::optional<pos::Parking> back = pos::readParkingField(pos::parkingField(p));
+        const std::optional<pos::Parking> back = pos::readParkingField(pos::parkingField(c.parking));
         EXPECT_EQ(back.has_value(), c.reads) << c.what;
         if (back) {
-            EXPECT_EQ(*back, p) << c.what;
+            EXPECT_EQ(*back, c.parking) << c.what;
         }
     }
 }
@@ -111,8 +138,8 @@ TEST_F(ParkedOrdersFromFiles, TheSlotsAreRebuiltAtTheFirstUseAfterAStart) {
     first.name = "Smith";
     pos::Parking second;
     second.lines = {{"Soda", "1.50", "0.00", "0.08"}, {"Pie", "3.00", "0.30", "0.08"}};
-    second.due = "4.54";
-    second.tax = "0.34";
+    second.due = "4.86";
+    second.tax = "0.36";
     second.discount = "0.30";
     second.orderNumber = "11142015142000";
     pos::writeWhole(pos::openOrderFile(7),
@@ -129,8 +156,8 @@ TEST_F(ParkedOrdersFromFiles, TheSlotsAreRebuiltAtTheFirstUseAfterAStart) {
     const pos::ParkedSlot& seven = parked.slot(7);
     ASSERT_EQ(seven.lines.size(), 4u);
     EXPECT_EQ(seven.lines[2], (pos::ParkedLine{"Pie", "3.00", "0.30", "0.08"}));
-    EXPECT_EQ(seven.total, "23.96");
-    EXPECT_EQ(seven.tax, "1.78");
+    EXPECT_EQ(seven.total, "24.28");
+    EXPECT_EQ(seven.tax, "1.80");
     EXPECT_EQ(seven.discount, "0.00");
     EXPECT_EQ(seven.orderNumber, "11142015140509");
     EXPECT_EQ(seven.ticketNumber, "6");
@@ -141,9 +168,10 @@ TEST_F(ParkedOrdersFromFiles, TheSlotsAreRebuiltAtTheFirstUseAfterAStart) {
     EXPECT_TRUE(parked.anyHeld());
 }
 
-// A record beyond the bounds is passed over as unreadable: the slot holds,
-// totals and numbers only the records around it.
-TEST_F(ParkedOrdersFromFiles, ARecordBeyondTheBoundsIsPassedOver) {
+// A record beyond the bounds, or whose totals are not what its lines ring,
+// is passed over as unreadable: the slot holds, totals and numbers only the
+// records around it.
+TEST_F(ParkedOrdersFromFiles, ARecordBeyondTheBoundsOrOtherThanItsLinesIsPassedOver) {
     pos::Parking good;
     good.lines = {{"Wrap", "8.99", "0.00", "0.08"}};
     good.due = "9.71";
@@ -154,9 +182,10 @@ TEST_F(ParkedOrdersFromFiles, ARecordBeyondTheBoundsIsPassedOver) {
     huge.orderNumber = "11142015140000";
     pos::Parking negative = good;
     negative.due = "-99999999";
-    pos::writeWhole(pos::openOrderFile(11), record("11/14/2015", huge, "4") +
-                                                record("11/14/2015", good, "5") +
-                                                record("0/0/0000", negative, "5"));
+    const pos::Parking tileOf162 = parking({{"Soda", "9999999.99", "0.00", "0.08"}}, "1.62", "0.12");
+    pos::writeWhole(pos::openOrderFile(11),
+                    record("11/14/2015", huge, "4") + record("11/14/2015", good, "5") +
+                        record("0/0/0000", negative, "5") + record("0/0/0000", tileOf162, "5"));
     pos::writeWhole(pos::openOrderFile(12), record("11/14/2015", negative, "6"));
 
     pos::parkedOrders().forget();
@@ -171,9 +200,7 @@ TEST_F(ParkedOrdersFromFiles, ARecordBeyondTheBoundsIsPassedOver) {
 }
 
 TEST_F(ParkedOrdersFromFiles, AnUnreadableFileLeavesItsSlotEmpty) {
-    pos::Parking p;
-    p.lines = {{"Wrap", "8.99", "0.00", "0.08"}};
-    p.orderNumber = "1";
+    pos::Parking p = parking({{"Wrap", "8.99", "0.00", "0.08"}}, "9.71", "0.72");
     pos::writeWhole(pos::openOrderFile(3), record("11/14/2015", p, "1"));
     pos::writeWhole(pos::openOrderFile(4), record("11/14/2015", p, "1"));
     pos::failReads(pos::openOrderFile(3), true);

@@ -432,6 +432,75 @@ TEST_F(DayCloseTest, AParkedOrderKeepsItsRecordsAtTheClose) {
     EXPECT_EQ(file("data/opentablefile7.txt"), cases[0].before);
 }
 
+// A record whose parking is written whole but does not read (a figure beyond
+// the bounds, totals other than its lines ring, a line count that differs)
+// holds an order no tile shows: the close keeps it where it is and names
+// its file in the one message box, rather than delete it without a word.
+// A parking cut short as it was written is no parking and goes as before.
+TEST_F(DayCloseTest, AParkingThatDoesNotReadIsKeptAndNamed) {
+    const std::string parked = parkingRecord("11142015140509", "Chicken Wrap");
+    auto withField = [](const std::string& field) {
+        return "0/0/0000,11142015141000,Soda:1.5#Cash:0,0,0,0.00,6," + field + ",,,";
+    };
+    const std::string beyond =
+        withField("parked;11142015141000;1.62;0.12;0.00;;1;Soda|123456789|0.00|0.08;end");
+    const std::string otherTotals =
+        withField("parked;11142015141000;1.62;0.12;0.00;;1;Soda|9999999.99|0.00|0.08;end");
+    const std::string badRate = withField("parked;11142015141000;1.62;0.12;0.00;;1;Soda|1.50|0.00|1.5;end");
+    const std::string otherCount =
+        withField("parked;11142015141000;1.62;0.12;0.00;;2;Soda|1.50|0.00|0.08;end");
+    const std::string cutShort = withField("parked;11142015141000;1.62;0.12;0.00;;1;Soda|1.50|0.0");
+    struct Case {
+        std::string before, after;
+        int unreadable;
+    };
+    const std::vector<Case> cases = {
+        {"\r\n" + beyond + "\r\n", "\r\n" + beyond + "\r\n", 1},
+        {"\r\n" + parked + "\r\n" + otherTotals + "\r\n" + badRate + "\r\n",
+         "\r\n" + parked + "\r\n" + otherTotals + "\r\n" + badRate + "\r\n", 2},
+        {otherCount + "\r\n" + parked + "\r\n", "\r\n" + otherCount + "\r\n" + parked + "\r\n", 1},
+        {"\r\n" + cutShort + "\r\n" + parked + "\r\n", "\r\n" + parked + "\r\n", 0},
+        {"\r\n" + parked + "\r\n" + beyond, "\r\n" + parked + "\r\n", 0}, // the last line cut short
+    };
+    for (const Case& c : cases) {
+        int unreadable = 0;
+        EXPECT_EQ(day_close::openOrderFileAfterClose(c.before, &unreadable), c.after) << c.before;
+        EXPECT_EQ(unreadable, c.unreadable) << c.before;
+    }
+
+    // The close: one file named alone, then two, then many, each line of
+    // the one message box after the others.
+    journal(sale1 + "\r\n");
+    pos::writeWhole("data/opentablefile9.txt", cases[0].before);
+    CloseResult r = day_close::closeDay("11/14/2015", true);
+    EXPECT_EQ(r.status, CloseResult::Closed);
+    EXPECT_EQ(r.alert, "Day close: kept parked orders that could not be read in data\\opentablefile9.txt");
+    EXPECT_EQ(file("data/opentablefile9.txt"), cases[0].after);
+
+    journal(sale2 + "\r\n");
+    pos::writeWhole("data/opentablefile12.txt", cases[1].before);
+    pos::writeWhole("data/opentablefile13.txt", "parked\r\n");
+    r = day_close::closeDay("11/14/2015", true);
+    EXPECT_EQ(r.alert, "Day close: kept parked orders that could not be read in data\\opentablefile9.txt and "
+                       "data\\opentablefile12.txt");
+    EXPECT_EQ(file("data/opentablefile12.txt"), cases[1].after);
+    EXPECT_EQ(file("data/opentablefile13.txt"), "\r\n");
+
+    journal(lateSale + "\r\n");
+    pos::writeWhole("data/opentablefile20.txt", cases[2].before);
+    pos::writeWhole("data/opentablefile21.txt", cases[3].before);
+    pos::failReads("data/opentablefile22.txt", true);
+    pos::writeWhole("data/opentablefile22.txt", cases[0].before);
+    r = day_close::closeDay("11/15/2015", true);
+    pos::failReads("data/opentablefile22.txt", false);
+    EXPECT_EQ(r.alert,
+              "Day close: could not empty data\\opentablefile22.txt (Permission denied)\r\n"
+              "Day close: kept parked orders that could not be read in data\\opentablefile9.txt and 2 more "
+              "open-order files");
+    EXPECT_EQ(file("data/opentablefile20.txt"), cases[2].after);
+    EXPECT_EQ(file("data/opentablefile21.txt"), cases[3].after);
+}
+
 TEST_F(DayCloseTest, SummaryTexts) {
     day_close::DaySums sums;
     day_close::addToSums(sums, "d,1,x:10.50#Cash:10.50,10.50,0.50,0.00");

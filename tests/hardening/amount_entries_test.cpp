@@ -25,9 +25,10 @@ using till::ringUp;
 using till::show;
 
 const char* const journal = "data/mytodaydata.txt";
-// Chicken Wrap (8.99) is the item an order is rung up with.
-const char* const settings =
-    "taxrate:0.08:::::::::::::::::::::::::::::::::::::::Chicken Wrap:899:Soda:150:\r\n";
+// Chicken Wrap (8.99) is the item an order is rung up with. No tax: with tax
+// the largest price would take the order's total beyond the largest amount,
+// which the order's own bound refuses (order_entry_test.cpp).
+const char* const settings = "taxrate:0:::::::::::::::::::::::::::::::::::::::Chicken Wrap:899:Soda:150:\r\n";
 
 // The digit keys, named alike on every keypad of the till.
 void keyIn(const char* formName, const std::string& amount) {
@@ -162,7 +163,7 @@ TEST_P(EveryAmountEntry, TakesTheLargestAmountAndRefusesMore) {
         SCOPED_TRACE(amount);
         fakes::Headless env;
         pos::createFolder("data");
-        pos::writeWhole("tax.txt", "tax:0.08:\r\n");
+        pos::writeWhole("tax.txt", "tax:0:\r\n");
         pos::writeWhole("allsetting.txt", settings);
         e.setUp();
         env.messages.take();

@@ -4,6 +4,7 @@
 #include "order_screen/main2.h"
 #include "order_screen/main2big.h"
 #include "order_screen/mainform.h"
+#include "sale/order_lines.h"
 
 #include "common/files.h"
 #include "common/shared_state.h"
@@ -106,22 +107,43 @@ TEST_F(ItemRates, ARowOfNoTaxTaxesNothing) {
     EXPECT_EQ(s.ctl("lbltotamountleft").Caption(), "5.00");
 }
 
-// A hand-edited tax.txt: a rate that is no number, or a table that ends
-// before the item's row, leaves the rate in force.
+// A hand-edited tax.txt: a rate that is no number or no rate from 0 to 1,
+// or a table that ends before the item's row, leaves the rate in force.
 TEST_F(ItemRates, ARateThatIsNoNumberOrMissingKeepsTheRateInForce) {
     for (const char* screen : {"mainform", "main2"}) {
         SCOPED_TRACE(screen);
-        OrderScreenForm& s = open(screen);
-        taxTable(3, "7%");
-        EXPECT_EQ(rateOfLine(s, "Label16"), "0.08");
-        EXPECT_DOUBLE_EQ(s.currenttax, defaultRate);
-        s.Unload();
+        for (const char* rate : {"7%", "1.5", "-0.08", "1.0001"}) {
+            SCOPED_TRACE(rate);
+            OrderScreenForm& s = open(screen);
+            taxTable(3, rate);
+            EXPECT_EQ(rateOfLine(s, "Label16"), "0.08");
+            EXPECT_DOUBLE_EQ(s.currenttax, defaultRate);
+            s.Unload();
+        }
+        for (const char* rate : {"0", "1"}) {
+            OrderScreenForm& s = open(screen);
+            taxTable(3, rate);
+            EXPECT_EQ(rateOfLine(s, "Label16"), rate);
+            s.Unload();
+        }
 
         OrderScreenForm& again = open(screen);
         pos::shared().taxvalues = {"tax", "0.05", "tax"};
         EXPECT_EQ(rateOfLine(again, "Command106"), "0.08");
         EXPECT_DOUBLE_EQ(again.currenttax, defaultRate);
         again.Unload();
+    }
+}
+
+// A default rate of the settings record beyond 0 to 1 is refused as one
+// that is no number: the screen keeps the rate it had (none at a start).
+TEST_F(ItemRates, ADefaultRateBeyondOneIsNotTaken) {
+    for (const char* screen : {"mainform", "main2big"}) {
+        SCOPED_TRACE(screen);
+        pos::writeWhole("allsetting.txt", "taxrate:1.5:\r\n");
+        OrderScreenForm& s = open(screen);
+        EXPECT_DOUBLE_EQ(s.currenttax, 0);
+        s.Unload();
     }
 }
 
@@ -144,34 +166,53 @@ TEST_F(ItemRates, MainScreenKeepsAnItemsRateUntilTheNextAddOrKey) {
 } // namespace
 
 // A menu price of the settings record beyond 9,999,999.99 rings nothing on
-// any menu button, as a price that is no number; the largest price rings.
+// any menu button, as a price that is no number; the largest price rings
+// without tax. A price whose tax would take the order's total beyond
+// 9,999,999.99 is refused, and the cashier told; one whose total comes to
+// exactly that rings.
 TEST_F(ItemRates, AMenuPriceBeyondTheBoundRingsNothing) {
     struct Price {
         const char* stored;
-        const char* rung; // the line's price, or "no line"
-    } prices[] = {{"1000000000", "no line"},
-                  {"10000000.00", "no line"},
-                  {"123456789012", "no line"},
-                  {"999999999", "9999999.99"},
-                  {"9999999.99", "9999999.99"}};
-    for (const char* screen : {"mainform", "main2big"})
-        for (const char* control : {"Command41", "Command58", "Command78", "Label16"})
-            for (const Price& p : prices) {
-                SCOPED_TRACE(std::string(screen) + "." + control + " " + p.stored);
-                OrderScreenForm& s = open(screen);
-                const double number = std::stod(p.stored);
-                s.specialprice[1] = p.stored;
-                s.drinkprice[1] = p.stored;
-                s.sideorderpricetext[1] = p.stored;
-                s.sideorderprice[1] = number;
-                s.labelpricetext[2] = p.stored;
-                s.labelprice[2] = number;
-                ui::user::click(s.ctl(control));
-                ui::Control& prices = s.ctl("List3");
-                EXPECT_EQ(prices.ListCount() == 1 ? prices.List(0) : "no line", p.rung);
-                if (prices.ListCount() == 0) {
-                    EXPECT_EQ(s.ctl("lbltotamountleft").Caption(), "0.00");
+        const char* rung;    // the line's price without tax, or "no line"
+        bool takenAtTheRate; // rung at 8% too
+    } prices[] = {{"1000000000", "no line", false},    {"10000000.00", "no line", false},
+                  {"123456789012", "no line", false},  {"999999999", "9999999.99", false},
+                  {"9999999.99", "9999999.99", false}, {"925925925", "9259259.25", true},
+                  {"925925926", "9259259.26", false}};
+    for (const char* rate : {"0", "0.08"})
+        for (const char* screen : {"mainform", "main2big"})
+            for (const char* control : {"Command41", "Command58", "Command78", "Label16"})
+                for (const Price& p : prices) {
+                    SCOPED_TRACE(std::string(screen) + "." + control + " " + p.stored + " at " + rate);
+                    pos::writeWhole("allsetting.txt", std::string("taxrate:") + rate + ":\r\n");
+                    OrderScreenForm& s = open(screen);
+                    env.messages.take();
+                    const double number = std::stod(p.stored);
+                    s.specialprice[1] = p.stored;
+                    s.drinkprice[1] = p.stored;
+                    s.sideorderpricetext[1] = p.stored;
+                    s.sideorderprice[1] = number;
+                    s.labelpricetext[2] = p.stored;
+                    s.labelprice[2] = number;
+                    ui::user::click(s.ctl(control));
+                    const bool withTax = std::string(rate) != "0";
+                    const std::string rung = withTax && !p.takenAtTheRate ? "no line" : p.rung;
+                    ui::Control& prices = s.ctl("List3");
+                    EXPECT_EQ(prices.ListCount() == 1 ? prices.List(0) : "no line", rung);
+                    if (prices.ListCount() == 0) {
+                        EXPECT_EQ(s.ctl("lbltotamountleft").Caption(), "0.00");
+                    } else {
+                        EXPECT_EQ(s.ctl("lbltotamountleft").Caption(), withTax ? "9999999.99" : p.rung);
+                    }
+                    // Only a price the till takes as an amount, refused for its
+                    // tax, is told of.
+                    std::vector<std::string> told;
+                    for (const auto& box : env.messages.take())
+                        told.push_back(box.text);
+                    const bool refusedForItsTax = rung == "no line" && std::string(p.rung) != "no line";
+                    EXPECT_EQ(told, refusedForItsTax
+                                        ? std::vector<std::string>{order::OrderLines::beyondBoundMessage}
+                                        : std::vector<std::string>{});
+                    s.Unload();
                 }
-                s.Unload();
-            }
 }
