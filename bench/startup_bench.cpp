@@ -1,7 +1,8 @@
 // The start of the program with a long day in its journal: the first load
-// of the main order screen (which looks for a close cut short) on a journal
-// of 40,000 records of today, timed against the same start on an empty
-// journal in the same run; the counters give both and their ratio.
+// of the main order screen (which looks for leftover temporary files and a
+// close cut short) on a journal of 40,000 records of today, timed against
+// the same start on an empty journal in the same run; the counters give
+// both and their ratio.
 #include "common/files.h"
 #include "support/headless.h"
 #include "ui/runtime.h"

@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
         status = 1;
     } else {
         platform::TimerPump timers(clock);
+        // The main screen's first load does the start's work
+        // (order_screen/program_start.h): the folder is this program's alone.
         ui::rt().dispatch([] { ui::rt().form("mainform").Show(); });
         if (!ui::rt().Forms().empty()) status = app.exec();
     }

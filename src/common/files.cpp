@@ -3,9 +3,14 @@
 #include "common/errors.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <iostream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -87,18 +92,39 @@ bool startsWithFolder(const fs::path& path, const fs::path& folder) {
     return true;
 }
 
+// Whether a folder named inside the program folder lies there once the
+// links on the way are followed.
+bool resolvesInsideProgramFolder(const fs::path& folder) {
+    std::error_code ec;
+    const fs::path realFolder = fs::weakly_canonical(programFolder(), ec);
+    if (ec) return true;
+    const fs::path real = fs::weakly_canonical(folder, ec);
+    return !ec && startsWithFolder(real, realFolder);
+}
+
 // A file named inside the program folder is written only there: a linked
 // folder on the way (data/ pointing anywhere else) is refused, as on a path
 // the program may not use. A full path outside the folder (another
 // station's shared folder) is taken as given.
 void checkStaysInProgramFolder(const fs::path& file) {
-    const fs::path folder = programFolder();
-    if (!startsWithFolder(file, folder)) return;
-    std::error_code ec;
-    const fs::path realFolder = fs::weakly_canonical(folder, ec);
-    if (ec) return;
-    const fs::path realParent = fs::weakly_canonical(file.parent_path(), ec);
-    if (ec || !startsWithFolder(realParent, realFolder)) fileError(ELOOP);
+    if (startsWithFolder(file, programFolder()) && !resolvesInsideProgramFolder(file.parent_path()))
+        fileError(ELOOP);
+}
+
+// writeWhole's temporary file for a file: "." + the file's name + "." +
+// what mkstemp puts in place of the X's, six letters or digits.
+constexpr std::string_view temporaryEnd = ".XXXXXX";
+
+std::string temporaryPattern(const fs::path& file) {
+    return (file.parent_path() / ("." + file.filename().string() + std::string(temporaryEnd))).string();
+}
+
+bool isTemporaryName(std::string_view name) {
+    if (name.size() < 2 + temporaryEnd.size() || name.front() != '.') return false;
+    const std::string_view end = name.substr(name.size() - temporaryEnd.size());
+    return end.front() == '.' && std::all_of(end.begin() + 1, end.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
 }
 
 class Fd {
@@ -381,7 +407,7 @@ void writeWhole(const FileRef& file, std::string_view text, fs::perms mode) {
     // The rename replaces a link in the file's place; only the folder is checked.
     checkStaysInProgramFolder(path);
     fs::path folder = path.parent_path();
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temp = temporaryPattern(path);
     Fd fd(::mkstemp(temp.data()));
     if (fd.get() < 0) writeError(path, errno);
     int err = 0;
@@ -443,6 +469,51 @@ std::vector<std::string> listFolder(const FileRef& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+namespace {
+
+// The folders of the program folder that whole-file writes write in ("" is
+// the program folder itself); see removeLeftoverTemporaries.
+constexpr std::array<std::string_view, 3> rewrittenFolders = {"", "data", "printouts"};
+
+void tellLeftoverTrouble(const char* what, const fs::path& path, int err) {
+    std::cerr << "pos: " << what << " " << path.string() << ": " << std::strerror(err) << "\n";
+}
+
+void removeLeftoversIn(const fs::path& folder) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) {
+        if (errno != ENOENT)
+            tellLeftoverTrouble("cannot look for leftover temporary files in", folder, errno);
+        return;
+    }
+    // The names first: the folder is not changed while it is being read.
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir.get()))
+        if (isTemporaryName(entry->d_name)) names.emplace_back(entry->d_name);
+    const int fd = ::dirfd(dir.get());
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        // Even if the entry changed since, unlinkat removes no folder, and
+        // a link itself rather than what it points at.
+        if (::unlinkat(fd, name.c_str(), 0) != 0) {
+            tellLeftoverTrouble("cannot remove the leftover temporary file", folder / name, errno);
+            continue;
+        }
+        // The file is gone whatever a test's hook makes of the step.
+        afterOperation(FileOperation::Remove, folder / name);
+    }
+}
+
+} // namespace
+
+void removeLeftoverTemporaries() {
+    for (std::string_view name : rewrittenFolders) {
+        const fs::path folder = programPath(name);
+        if (resolvesInsideProgramFolder(folder)) removeLeftoversIn(folder);
+    }
 }
 
 void failWrites(const FileRef& file, bool on) {

@@ -130,6 +130,24 @@ void removeFile(const FileRef& file);
 // value. Throws RuntimeError when the folder is missing.
 std::vector<std::string> listFolder(const FileRef& folder);
 
+// Removes the temporary files of whole-file writes that a stop of the
+// program cut short (a kill or a power cut between the temporary file's
+// creation and its rename). For the start, once the program holds its
+// folder lock, so that no write of its own is under way. Only what
+// writeWhole leaves is taken: a regular file named "." + the file's name +
+// "." + the six letters or digits mkstemp chose, in a folder the program
+// rewrites files in: the program folder itself (settings, tax table, the
+// kitchen folder file), "data" and "printouts" (raw jobs kept without a
+// printer). A link of such a name stays, and what it points at; so does a
+// folder, and every other folder is left alone, above all another
+// station's shared kitchen folder, which that station may be rewriting in.
+// A linked folder is looked in only when it resolves inside the program
+// folder, as writes go there only then. Each removal is a file operation
+// (Remove). Never throws: a leftover that cannot be removed, or a folder
+// that cannot be read, is told on stderr and left, as it harms nothing but
+// the room it takes and the next start tries again.
+void removeLeftoverTemporaries();
+
 // For tests: while on, every write to this file (append, whole-file write,
 // creating it, or creating it as a folder) fails with RuntimeError as on a
 // full disk. Names are compared after mapping to the full path.

@@ -46,9 +46,9 @@ struct SharedState {
     // passed since then. lastDayCloseRead tells whether its file was read.
     std::optional<DateTime> lastDayClose;
     bool lastDayCloseRead = false;
-    // Whether the first order-screen load since the start looked for a close
-    // cut short.
-    bool cutShortCloseChecked = false;
+    // Whether the first order-screen load since the start did the start's
+    // work (order_screen/program_start.h).
+    bool programStarted = false;
 
     // The colour of the top-menu label pressed last, as decimal text; its
     // click paints it back.

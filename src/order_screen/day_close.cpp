@@ -2,7 +2,6 @@
 
 #include "common/closing_time.h"
 #include "common/errors.h"
-#include "common/shared_state.h"
 #include "ui/form_names.h"
 #include "ui/runtime.h"
 
@@ -32,12 +31,6 @@ bool closeTheDay() {
 }
 
 void completeCutShortClose() {
-    // Only a stop of the program leaves a close cut short (one that fails
-    // while the program runs is tried again by the clock): the first load
-    // after the start looks, the later loads need not read the journal.
-    bool& checked = pos::shared().cutShortCloseChecked;
-    if (checked) return;
-    checked = true;
     ui::Form* report = ui::rt().formIfBuilt(forms::onedayreport);
     if (!report) return;
     try {

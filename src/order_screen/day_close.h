@@ -30,11 +30,11 @@ bool closeIsDue(bool honoursClosingTime, const std::string& closetime, const Clo
 // journal still holds the day's records (or there is no window to close it).
 bool closeTheDay();
 
-// At the first screen load after the program starts, before any sale: a
-// close that stopped after writing the journal's records into their day
-// files and before emptying the journal is completed (by `onedayreport`,
-// without loading it), so that no report counts those records twice; later
-// loads do nothing here. The start itself counts as no close.
+// At the start of the program (program_start.h), before any sale: a close
+// that stopped after writing the journal's records into their day files and
+// before emptying the journal is completed (by `onedayreport`, without
+// loading it), so that no report counts those records twice. The start
+// itself counts as no close.
 void completeCutShortClose();
 
 } // namespace screen

@@ -1,8 +1,8 @@
 // The load of the retail order screen. Every statement runs under the
 // resume-next rule, as on the other order screens.
 #include "common/settings_fields.h"
-#include "order_screen/day_close.h"
 #include "order_screen/main2big.h"
+#include "order_screen/program_start.h"
 
 #include "common/files.h"
 #include "common/strings.h"
@@ -33,7 +33,7 @@ void Main2big::Form_Load() {
         if (ui::rt().screen().widthTwips() < screen::wideScreen)
             step([&] { ctl("Frame1").setVisible(false); });
         screen::createDataFolder();
-        screen::completeCutShortClose();
+        screen::startProgram();
         screen::noteBusinessDate(businessdate);
         if (readSettings(fields)) break;
     }

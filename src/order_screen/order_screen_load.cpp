@@ -1,7 +1,7 @@
 #include "order_screen/order_screen_load.h"
-#include "order_screen/day_close.h"
 #include "order_screen/menu_pads.h"
 #include "order_screen/order_screen_design.h"
+#include "order_screen/program_start.h"
 
 #include "common/dates.h"
 #include "common/files.h"
@@ -150,7 +150,7 @@ void loadOrderScreen(OrderScreenForm& screen, const LoadPlan& plan) {
     for (;;) {
         layoutByWidth(screen);
         createDataFolder();
-        screen::completeCutShortClose();
+        screen::startProgram();
         showCurrentCashier(screen);
         noteBusinessDate(screen.businessdate);
         if (readTaxAndSettings(screen, plan.firstRun, fields)) break;

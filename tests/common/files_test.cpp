@@ -1,11 +1,13 @@
 #include "common/errors.h"
 #include "common/files.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -319,4 +321,92 @@ TEST_F(FilesTest, CreateFileOnlyWhenMissing) {
     pos::setFileOperationHook({});
     EXPECT_FALSE(pos::fileExists("data/c.txt"));
     EXPECT_EQ(message([] { pos::createFile("missing/c.txt", "\r\n"); }), "Path not found");
+}
+
+namespace {
+
+enum class Entry { File, Link, Folder };
+
+void make(const fs::path& path, Entry kind, const fs::path& linkTarget) {
+    fs::create_directories(path.parent_path());
+    switch (kind) {
+    case Entry::File:
+        std::ofstream(path, std::ios::binary) << "half a rewrite";
+        break;
+    case Entry::Link:
+        fs::create_symlink(linkTarget, path);
+        break;
+    case Entry::Folder:
+        fs::create_directory(path);
+        break;
+    }
+}
+
+} // namespace
+
+// What the start removes: the temporary files whole-file writes leave
+// behind when stopped, in the folders the program rewrites files in, and
+// nothing else; each removal is a counted file operation, and a step that
+// fails does not stop the start.
+TEST_F(FilesTest, RemoveLeftoverTemporariesTakesOnlyWhatWriteWholeLeaves) {
+    const fs::path program = folder / "program", elsewhere = folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    const fs::path target = elsewhere / "kept.txt";
+    std::ofstream(target, std::ios::binary) << "kept";
+    struct Case {
+        const char* path;
+        Entry kind;
+        bool goes;
+    };
+    const Case cases[] = {
+        {".allsetting.txt.a1B2c3", Entry::File, true},
+        {".tax.txt.ZZZZZZ", Entry::File, true},
+        {"data/.daycounters.txt.ABC123", Entry::File, true},
+        {"data/.01-15-2026.txt.x0y9z8", Entry::File, true},
+        {"printouts/.20260115-100000-001-Drawer.bin.Qw3rTy", Entry::File, true},
+        {"data/daycounters.txt", Entry::File, false},
+        {"data/.daycounters.txt.ABC12", Entry::File, false},   // five characters
+        {"data/.daycounters.txt.ABC1234", Entry::File, false}, // seven
+        {"data/daycounters.txt.ABC123", Entry::File, false},   // no leading dot
+        {"data/.daycounters.txt.AB-123", Entry::File, false},  // not mkstemp's characters
+        {"data/..ABC123", Entry::File, false},                 // no file's name
+        {"data/.daycounters.txt.LNK123", Entry::Link, false},
+        {"data/.daycounters.txt.DIR123", Entry::Folder, false},
+        {"other/.daycounters.txt.ABC123", Entry::File, false},
+        {"data/sub/.daycounters.txt.ABC123", Entry::File, false},
+    };
+    for (const Case& c : cases)
+        make(program / c.path, c.kind, target);
+    pos::setProgramFolder(program);
+
+    std::vector<fs::path> removed;
+    pos::setFileOperationHook([&](long, pos::FileOperation op, const fs::path& file) {
+        EXPECT_EQ(op, pos::FileOperation::Remove) << file;
+        removed.push_back(file);
+        throw pos::RuntimeError("Device I/O error");
+    });
+    EXPECT_NO_THROW(pos::removeLeftoverTemporaries());
+    pos::setFileOperationHook({});
+
+    std::vector<fs::path> gone;
+    for (const Case& c : cases) {
+        const fs::path path = program / c.path;
+        EXPECT_EQ(!fs::exists(fs::symlink_status(path)), c.goes) << c.path;
+        if (c.goes) gone.push_back(path);
+    }
+    std::sort(removed.begin(), removed.end());
+    std::sort(gone.begin(), gone.end());
+    EXPECT_EQ(removed, gone);
+    EXPECT_TRUE(fs::is_regular_file(target));
+
+    // A linked folder is looked in only when it lies inside the program
+    // folder, as a write goes there only then.
+    for (const bool inside : {false, true}) {
+        const fs::path linked = inside ? program / "store" : elsewhere / "data";
+        fs::remove_all(program / "data");
+        make(linked / ".daycounters.txt.ABC123", Entry::File, {});
+        fs::create_directory_symlink(linked, program / "data");
+        pos::removeLeftoverTemporaries();
+        EXPECT_EQ(fs::exists(linked / ".daycounters.txt.ABC123"), !inside) << linked;
+    }
 }

@@ -488,6 +488,10 @@ void restartAndSell(const fs::path& folder, const fs::path& log, long round, Exp
     e.lastRunCut = false;
     checkFolder(folder, e, where + ", restarted, sold and closed");
     EXPECT_TRUE(records(pos::readAllOrEmpty(folder / journalName)).empty()) << where;
+    // The start took away the temporary file of a whole-file write cut short.
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("."))
+            << fs::relative(entry.path(), folder) << " left " << where;
 }
 
 struct Reference {

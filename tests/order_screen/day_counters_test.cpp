@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -162,3 +164,48 @@ TEST_F(DayCountersAtTheTill, CountersComeBackExactlyAfterAKill) {
 }
 
 } // namespace
+
+namespace {
+
+bool isCountersTemporary(const std::string& name) {
+    return name.starts_with(".daycounters.txt.");
+}
+
+int countersTemporaries() {
+    const std::vector<std::string> names = pos::listFolder("data");
+    return int(std::count_if(names.begin(), names.end(), isCountersTemporary));
+}
+
+} // namespace
+
+// Killed while the counters file is rewritten whole, after its temporary
+// file is written or also flushed, the program leaves that file behind; the
+// next start removes it, and the counters file keeps its old text.
+TEST_F(DayCountersAtTheTill, TheStartRemovesTheTemporaryFileOfARewriteKilled) {
+    // A file past the size at which the next save rewrites it.
+    screen::writeDayCounters("main2", saved("7", "7"));
+    const std::string line = pos::readAll(screen::dayCountersFile);
+    std::string full;
+    while (full.size() < 64 * 1024)
+        full += line;
+    for (const pos::FileOperation stop : {pos::FileOperation::Write, pos::FileOperation::Flush}) {
+        const std::string where = pos::fileOperationName(stop);
+        pos::writeWhole(screen::dayCountersFile, full);
+        ui::Runtime::reset();
+        pos::resetSharedState();
+        const int end = fakes::inChild(env.folder, [stop] {
+            pos::setFileOperationHook([stop](long, pos::FileOperation op, const std::filesystem::path& file) {
+                if (op == stop && isCountersTemporary(file.filename().string())) ::_exit(77);
+            });
+            sale();
+        });
+        ASSERT_EQ(end, 77) << where << ": the counters file was not rewritten";
+        ASSERT_EQ(countersTemporaries(), 1) << where;
+
+        ui::Runtime::reset();
+        pos::resetSharedState();
+        till::show("mainform");
+        EXPECT_EQ(countersTemporaries(), 0) << where;
+        EXPECT_TRUE(pos::readAll(screen::dayCountersFile) == full) << where;
+    }
+}
