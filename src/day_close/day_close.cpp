@@ -137,18 +137,31 @@ void appendBlock(const std::string& path, const std::string& block) {
     pos::appendLine(path, std::string_view(block).substr(0, block.size() - 2));
 }
 
-// Puts the block at its place in the day file, unless it is there already.
-// An append cut short inside the block is written again whole; a file that
-// went on after the place without the block (a refund filed to the closed
-// day) gets the block at its end. Tells whether it wrote.
-bool writeBlock(const std::string& path, std::uint64_t at, const std::string& block) {
-    const std::string text = pos::fileExists(path) ? pos::readAll(path) : std::string();
-    if (text.size() >= at + block.size() && text.compare(at, block.size(), block) == 0) return false;
-    if (text.size() > at && text.size() < at + block.size() && block.starts_with(text.substr(at)))
-        pos::writeWhole(path, text.substr(0, at) + block);
-    else
-        appendBlock(path, block);
-    return true;
+// What a close record stands for, over the journal as it is now.
+struct Recorded {
+    enum Standing {
+        Emptied,  // the journal no longer starts with the archived bytes
+        Mismatch, // the archived bytes give other blocks than the record's
+        Pending   // the close is still to be completed
+    } standing = Emptied;
+    std::string archived;      // the journal's first journalBytes bytes
+    std::vector<Block> blocks; // one for each of the record's parts
+    std::vector<std::string> noDay;
+};
+
+Recorded recordedClose(const CloseRecord& record, std::string_view journal) {
+    Recorded r;
+    if (journal.size() < record.journalBytes ||
+        checkSum(journal.substr(0, record.journalBytes)) != record.journalSum)
+        return r;
+    r.archived = std::string(journal.substr(0, record.journalBytes));
+    r.blocks = blocksOf(r.archived, record.closeDate, &r.noDay);
+    bool matches = r.blocks.size() == record.parts.size();
+    for (size_t k = 0; matches && k < r.blocks.size(); ++k)
+        matches =
+            r.blocks[k].date == record.parts[k].date && r.blocks[k].bytes.size() == record.parts[k].size;
+    r.standing = matches ? Recorded::Pending : Recorded::Mismatch;
+    return r;
 }
 
 bool isFileDate(std::string_view text) {
@@ -244,6 +257,24 @@ std::optional<CloseRecord> readCloseRecord(std::string_view text) {
     return record;
 }
 
+std::size_t placedBytes(std::string_view dayText, std::uint64_t at, std::string_view block) {
+    if (at >= dayText.size()) return 0;
+    const std::string_view there = dayText.substr(at);
+    if (there.size() >= block.size()) return there.starts_with(block) ? block.size() : 0;
+    return block.starts_with(there) ? there.size() : 0;
+}
+
+std::vector<PendingBlock> pendingBlocks(std::string_view recordText, std::string_view journal) {
+    const std::optional<CloseRecord> record = readCloseRecord(recordText);
+    if (!record) return {};
+    Recorded recorded = recordedClose(*record, journal);
+    if (recorded.standing != Recorded::Pending) return {};
+    std::vector<PendingBlock> pending;
+    for (size_t k = 0; k < recorded.blocks.size(); ++k)
+        pending.push_back({record->parts[k].date, record->parts[k].at, std::move(recorded.blocks[k].bytes)});
+    return pending;
+}
+
 std::string openOrderFileAfterClose(const std::string& text, int* unreadable) {
     std::vector<std::string> lines = pos::splitLines(text);
     if (!lines.empty()) lines.pop_back(); // after the last CR LF
@@ -281,7 +312,7 @@ class Closing {
 
     enum class Resumed { Nothing, Completed, Failed };
     Resumed resume();
-    bool carryOut(const CloseRecord& record, const std::string& archived, const std::vector<Block>& blocks,
+    bool carryOut(CloseRecord record, const std::string& archived, const std::vector<Block>& blocks,
                   const std::vector<std::string>& noDay, bool resumed);
 
   private:
@@ -289,6 +320,7 @@ class Closing {
         result_.failures.push_back(text);
         if (alert) alerts_.push_back(text);
     }
+    bool placeBlock(CloseRecord& record, size_t k, const Block& block);
     void listDates(const std::vector<Block>& blocks, bool resumed);
     void emptyOpenOrderFiles();
     void dropRecord();
@@ -312,46 +344,34 @@ Closing::Resumed Closing::resume() {
                false);
         return Resumed::Failed;
     }
-    // A journal that no longer starts with the archived bytes was emptied:
-    // only the record was left behind.
-    if (journal.size() < record->journalBytes ||
-        checkSum(std::string_view(journal).substr(0, record->journalBytes)) != record->journalSum) {
+    const Recorded recorded = recordedClose(*record, journal);
+    switch (recorded.standing) {
+    case Recorded::Emptied:
+        // Only the record was left behind.
         dropRecord();
         return Resumed::Completed;
-    }
-    const std::string archived = journal.substr(0, record->journalBytes);
-    std::vector<std::string> noDay;
-    const std::vector<Block> blocks = blocksOf(archived, record->closeDate, &noDay);
-    bool matches = blocks.size() == record->parts.size();
-    for (size_t k = 0; matches && k < blocks.size(); ++k)
-        matches = blocks[k].date == record->parts[k].date && blocks[k].bytes.size() == record->parts[k].size;
-    if (!matches) {
+    case Recorded::Mismatch:
         failed("Day close failed: " + shownName(closeRecordFile) + " does not match the journal", true);
         return Resumed::Failed;
+    case Recorded::Pending:
+        break;
     }
-    return carryOut(*record, archived, blocks, noDay, true) ? Resumed::Completed : Resumed::Failed;
+    return carryOut(*record, recorded.archived, recorded.blocks, recorded.noDay, true) ? Resumed::Completed
+                                                                                       : Resumed::Failed;
 }
 
 // The steps of a recorded close, each skipped when it is done already, so
 // that the same steps complete a close cut short anywhere. archived is the
 // start of the journal the record stands for. False when a failure stopped
 // it (the record stays for the next close).
-bool Closing::carryOut(const CloseRecord& record, const std::string& archived,
-                       const std::vector<Block>& blocks, const std::vector<std::string>& noDay,
-                       bool resumed) {
+bool Closing::carryOut(CloseRecord record, const std::string& archived, const std::vector<Block>& blocks,
+                       const std::vector<std::string>& noDay, bool resumed) {
     // Every record into the day file of its date, before anything else
     // changes. A day file that cannot be written stops the close here: the
-    // journal keeps every record, and the next close writes what is missing.
-    for (size_t k = 0; k < blocks.size(); ++k) {
-        const std::string path = dayFilePath(blocks[k].date);
-        try {
-            if (writeBlock(path, record.parts[k].at, blocks[k].bytes))
-                result_.dates.push_back(blocks[k].date);
-        } catch (const pos::RuntimeError& e) {
-            failed("Day close failed: could not write " + shownName(path) + " (" + e.what() + ")", true);
-            return false;
-        }
-    }
+    // journal keeps every record (the reports count those already in their
+    // day files once), and the next close writes what is missing.
+    for (size_t k = 0; k < blocks.size(); ++k)
+        if (!placeBlock(record, k, blocks[k])) return false;
     if (!noDay.empty()) failed(noDayAlert(noDay, dayFilePath(record.closeDate)), true);
 
     listDates(blocks, resumed);
@@ -370,6 +390,40 @@ bool Closing::carryOut(const CloseRecord& record, const std::string& archived,
     }
     if (!blocks.empty()) dropRecord();
     return true;
+}
+
+// Puts the block of the record's part k at its place in its day file,
+// unless it is there already; an append cut short inside the block is
+// written again whole. A file that went on after the place without the
+// block (a refund filed to the closed day while the close was failing) gets
+// the block at its end, and the record is told that place before the block
+// is written: a later try, and the reports, look for it there. False when a
+// write failed.
+bool Closing::placeBlock(CloseRecord& record, size_t k, const Block& block) {
+    const std::string path = dayFilePath(block.date);
+    std::string writing = path;
+    try {
+        const std::string text = pos::fileExists(path) ? pos::readAll(path) : std::string();
+        CloseRecord::Part& part = record.parts[k];
+        const std::size_t placed = placedBytes(text, part.at, block.bytes);
+        if (placed == block.bytes.size()) return true;
+        if (placed > 0) {
+            pos::writeWhole(path, text.substr(0, part.at) + block.bytes);
+        } else {
+            if (const std::uint64_t end = appendStart(text); end != part.at) {
+                part.at = end;
+                writing = closeRecordFile;
+                pos::writeWhole(closeRecordFile, closeRecordText(record));
+                writing = path;
+            }
+            appendBlock(path, block.bytes);
+        }
+        result_.dates.push_back(block.date);
+        return true;
+    } catch (const pos::RuntimeError& e) {
+        failed("Day close failed: could not write " + shownName(writing) + " (" + e.what() + ")", true);
+        return false;
+    }
 }
 
 // The list of closed days only indexes the day files: when it cannot be

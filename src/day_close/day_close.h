@@ -11,7 +11,7 @@
 //                            records of that date as one block and CR LF
 //   data/data_dates.txt      one "mm-dd-yyyy" line for each date closed
 //   data/dayclose.txt        the close record: what a close is about to
-//                            write, there only while a close is under way
+//                            write, there only until that close is complete
 //   data/opentablefile<k>.txt  the parked orders of slot k: the small
 //                            window's close empties it for k = 1 to 137,
 //                            keeping only the records of an order still
@@ -19,17 +19,21 @@
 //
 // A close never loses or doubles a record, whatever fails and wherever the
 // program stops. Before its first write it records, durably, which bytes of
-// the journal it archives and where each day file's block begins; the
-// journal is emptied only after its records are on disk in their day files,
-// and is replaced atomically; the record goes last. A close cut short (the
-// program stopped, or a write failed) is completed from that record, at the
-// next start or at the next close, whatever the day files and the journal
-// hold: records are never told apart by their text.
+// the journal it archives and where each day file's block begins (a block
+// that must go elsewhere has its place recorded again first); the journal
+// is emptied only after its records are on disk in their day files, and is
+// replaced atomically; the record goes last. A close cut short (the program
+// stopped, or a write failed) is completed from that record, at the next
+// start or at the next close, whatever the day files and the journal hold:
+// records are never told apart by their text. Until then the reports leave
+// out of the day files what that close put there (pendingBlocks), so that
+// they count each record once.
 #include "common/data_paths.h"
 #include "common/datetime.h"
 #include "sale/sale_sums.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -87,6 +91,30 @@ std::uint64_t checkSum(std::string_view bytes);
 // record as written reads as nothing.
 std::string closeRecordText(const CloseRecord& record);
 std::optional<CloseRecord> readCloseRecord(std::string_view text);
+
+// --- A close not yet complete, as the reports see it --------------------------
+
+// Until a close is complete its records are all in the journal, and some
+// may be in their day files already: a close that failed between two day
+// files, or at a later write, stands so until a close succeeds. A report
+// that reads both counts each record once by leaving out of each day file
+// what lies at its block's place.
+struct PendingBlock {
+    std::string date;     // the day file, "mm-dd-yyyy"
+    std::uint64_t at = 0; // where the block begins, or is to begin, in it
+    std::string bytes;    // the block, ending with CR LF
+};
+
+// The blocks of the close whose record is recordText, while the journal
+// still starts with the bytes that close archives. Nothing when the text
+// reads as no record, the journal was emptied (that close is complete but
+// for its record), or the record does not match the journal.
+std::vector<PendingBlock> pendingBlocks(std::string_view recordText, std::string_view journal);
+
+// How many bytes of the block lie at its place in a day file's text: the
+// whole block, the part of it an append cut short left at the file's end,
+// or none. The close writes only what is missing by the same measure.
+std::size_t placedBytes(std::string_view dayText, std::uint64_t at, std::string_view block);
 
 // --- The close ---------------------------------------------------------------
 

@@ -137,24 +137,57 @@ void gatherDay(const pos::DateTime& day, SalesTally& tally, RunStatus& status) {
     status.malformed += tally.malformed;
 }
 
+namespace {
+
+// The blocks of a close not yet complete, when the journal holds them.
+std::vector<day_close::PendingBlock> pendingBlocks(const std::string& journal, RunStatus& status) {
+    if (!pos::fileExists(day_close::closeRecordFile)) return {};
+    std::string record;
+    readReportFile(day_close::closeRecordFile, record, status);
+    return day_close::pendingBlocks(record, journal);
+}
+
+// A day file's text without what a close not yet complete put there.
+void leaveOutPending(std::string& text, const pos::DateTime& day,
+                     const std::vector<day_close::PendingBlock>& pending) {
+    for (const day_close::PendingBlock& block : pending)
+        if (block.date == dayText(day))
+            if (const size_t placed = day_close::placedBytes(text, block.at, block.bytes))
+                text.erase(size_t(block.at), placed);
+}
+
+} // namespace
+
 void gatherPeriod(Period period, std::string_view periodText, const pos::DateTime& today, SalesTally& tally,
                   RunStatus& status) {
     auto inPeriod = [&](const pos::DateTime& d) {
         return (period == Period::Month ? monthText(d) : yearText(d)) == periodText;
     };
+    // The journal of the current period is counted whole; a close that
+    // failed before it emptied it may have put some of its records in their
+    // day files too, and those are left out there. A folder in place of the
+    // journal is named like any file that cannot be read.
+    std::string journal;
+    std::vector<day_close::PendingBlock> pending;
+    RunStatus journalStatus;
+    const bool readsJournal = inPeriod(today);
+    if (readsJournal) {
+        readReportFile(journalFile, journal, journalStatus);
+        pending = pendingBlocks(journal, journalStatus);
+    }
     std::string text;
     SaleLine record;
     for (const pos::DateTime& day : listedClosedDays(status)) {
         if (!inPeriod(day)) continue;
         readReportFile(dayFileName(day), text, status);
+        if (!pending.empty()) leaveOutPending(text, day, pending);
         forEachLine(text, [&](std::string_view line) { addLine(line, record, tally); });
     }
-    // A folder in place of the journal is named like any file that cannot
-    // be read.
-    if (inPeriod(today)) {
-        readReportFile(journalFile, text, status);
+    if (readsJournal) {
+        status.unreadable.insert(status.unreadable.end(), journalStatus.unreadable.begin(),
+                                 journalStatus.unreadable.end());
         std::vector<std::string_view> lines;
-        forEachLine(text, [&](std::string_view line) { lines.push_back(line); });
+        forEachLine(journal, [&](std::string_view line) { lines.push_back(line); });
         for (auto it = lines.rbegin(); it != lines.rend(); ++it)
             addLine(*it, record, tally);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Where the reports find their records: the list of closed days
-// (data\data_dates.txt), each closed day's file (data\<mm-dd-yyyy>.txt) and
-// the open day's journal (data\mytodaydata.txt). The reports only read: a
+// (data\data_dates.txt), each closed day's file (data\<mm-dd-yyyy>.txt),
+// the open day's journal (data\mytodaydata.txt) and the record of a close
+// not yet complete (data\dayclose.txt). The reports only read: a
 // missing file counts as empty and nothing is created. A file that is there
 // but cannot be read also counts as empty, and is named in the run's status.
 #include "common/data_paths.h"
@@ -94,7 +95,10 @@ enum class Period { Month, Year };
 // The monthly and yearly gathering: every record of the files of the listed
 // closed days of the period, in list order, each day once; then, when the
 // period is the current one, the journal from its newest record to its
-// oldest. `periodText` is "mm/yyyy" or "yyyy".
+// oldest. While the journal still holds the records of a close not yet
+// complete (data\dayclose.txt), what that close put in the day files is
+// left out of them, so that each record counts once. `periodText` is
+// "mm/yyyy" or "yyyy".
 void gatherPeriod(Period period, std::string_view periodText, const pos::DateTime& today, SalesTally& tally,
                   RunStatus& status);
 

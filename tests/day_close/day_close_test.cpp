@@ -152,6 +152,37 @@ TEST_F(DayCloseTest, ADayFileThatCannotBeWrittenChangesNothingElse) {
     EXPECT_EQ(file("data/opentablefile3.txt"), "\r\n");
 }
 
+// A refund filed to a closed day between a failed close and its retry goes
+// where that close's block was to begin: the retry puts the block after the
+// refund and first records the place it moved to, so that a retry that
+// fails again, and the one after it, finds the block there and never writes
+// it twice.
+TEST_F(DayCloseTest, ABlockPutAfterARefundIsRecordedWhereItWent) {
+    const std::string older = "\r\n" + sale1 + "\r\n\r\n";
+    const std::string refund = "11/14/2015,11152015101010,Spilled:-5.00#Cash:-5.40,-5.40,-0.40,0.00";
+    pos::writeWhole("data/11-14-2015.txt", older);
+    journal(sale2 + "\r\n" + lateSale + "\r\n");
+    pos::failWrites("data/11-14-2015.txt", true);
+    EXPECT_EQ(day_close::closeDay("11/15/2015", false).status, CloseResult::Failed);
+    pos::failWrites("data/11-14-2015.txt", false);
+
+    pos::appendLine("data/11-14-2015.txt", refund);
+    pos::failWrites("data/11-15-2015.txt", true);
+    EXPECT_EQ(day_close::closeDay("11/15/2015", false).status, CloseResult::Failed);
+    const std::optional<day_close::CloseRecord> record =
+        day_close::readCloseRecord(file(day_close::closeRecordFile));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->parts[0].at, older.size() + refund.size() + 2);
+    EXPECT_EQ(day_close::closeDay("11/15/2015", false).status, CloseResult::Failed);
+    pos::failWrites("data/11-15-2015.txt", false);
+
+    EXPECT_EQ(day_close::closeDay("11/15/2015", false).status, CloseResult::Closed);
+    EXPECT_EQ(records::recordsOf(file("data/11-14-2015.txt")),
+              (std::vector<std::string>{sale1, refund, sale2}));
+    EXPECT_EQ(records::recordsOf(file("data/11-15-2015.txt")), std::vector<std::string>{lateSale});
+    EXPECT_TRUE(records::recordsOf(file(day_close::journalFile)).empty());
+}
+
 TEST_F(DayCloseTest, ADateListThatCannotBeWrittenStillEmptiesTheJournal) {
     journal(sale1 + "\r\n");
     pos::failWrites(day_close::datesFile, true);

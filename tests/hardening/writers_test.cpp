@@ -2,10 +2,12 @@
 // full disk: the user is told, the file keeps every earlier record (a file
 // that was not there stays away), and once the disk takes writes again the
 // next try goes through. One row per writer; a new writer is a new row.
+#include "common/errors.h"
 #include "common/files.h"
 #include "common/shared_state.h"
 #include "support/case_names.h"
 #include "support/headless.h"
+#include "support/records.h"
 #include "support/till_actions.h"
 #include "ui/runtime.h"
 #include "ui/user.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -389,3 +392,113 @@ TEST_P(EveryAppendingWriter, TellsTheUserAndNeverFollowsALinkOutOfTheFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, EveryAppendingWriter, testing::ValuesIn(appendingWriters()),
                          testnames::ByName());
+
+namespace {
+
+// A journal spanning two dates, closed at midnight by the compact screen's
+// clock: the late sale of the 13th goes to the 13th's day file, which holds
+// an earlier sale and is listed, and the first sale of the 14th to a file of
+// its own. Three sales of 3.24: every month's and year's report says 9.72.
+const std::string soup = ",Soup:3.00#Cash:3.24,3.24,0.24,0.00";
+const std::string earlierSoup = "11/13/2015,11132015120000" + soup;
+const std::string lateSoup = "11/13/2015,11132015233000" + soup;
+const std::string nextDaysSoup = "11/14/2015,11142015000500" + soup;
+
+void twoDateJournal() {
+    pos::createFolder("data");
+    for (const auto& [name, text] : settingsFiles())
+        pos::writeWhole(name, text);
+    pos::writeWhole("data/data_dates.txt", "11-13-2015\r\n");
+    pos::writeWhole("data/11-13-2015.txt", "\r\n" + earlierSoup + "\r\n\r\n");
+    pos::writeWhole("data/mytodaydata.txt", "\r\n" + lateSoup + "\r\n" + nextDaysSoup + "\r\n");
+    // The tables are empty but one, so that the close writes one of them
+    // (written here without a flush each: the sweep starts over many times).
+    for (int slot = 1; slot <= 137; ++slot)
+        std::ofstream(pos::programPath("data/opentablefile" + std::to_string(slot) + ".txt"),
+                      std::ios::binary)
+            << (slot == 3 ? "parked\r\n" : "\r\n");
+}
+
+// The total of the month's and of the year's report on each sales report
+// screen, as a manager picks the period and reads it.
+std::vector<std::string> periodTotals() {
+    std::vector<std::string> totals;
+    for (const char* screen : {"Form2", "Form2big", "Form5"}) {
+        show(screen);
+        for (const char* period : {"List3", "List4"}) {
+            ui::user::select(form(screen).ctl(period), 0);
+            const std::string text = form(screen).ctl("Text1").Text();
+            const size_t at = text.find("Total Sale: \t");
+            totals.push_back(at == std::string::npos ? text : text.substr(at, text.find('\r', at) - at));
+        }
+        ui::rt().dispatch([&] { form(screen).Unload(); });
+    }
+    return totals;
+}
+
+const std::vector<std::string> countedOnce(6, "Total Sale: \t9.72");
+
+} // namespace
+
+// A close that fails between its two day files, or at any later write,
+// leaves the first date's records both in their day file and in the journal
+// until a close succeeds: the monthly and yearly reports of every report
+// screen still count each of them once. The disk refuses the nth file
+// operation of the tick that closes, and every one after it until the tick
+// is over (a disk filling up there: the daily report window's load and its
+// call each try the close), for each n in turn; and once the close meets a
+// day file that is a link out of the folder. The next tick closes the day,
+// and the reports still count each sale once, each in its day file once.
+TEST(TwoDateClose, FailingAtAnyWriteCountsEverySaleOnce) {
+    namespace fs = std::filesystem;
+    long failures = 0, bothPlaces = 0;
+    for (long n = 0;; ++n) {
+        fakes::Headless env;
+        twoDateJournal();
+        const fs::path elsewhere = env.folder.string() + "-elsewhere.txt";
+        env.clock.set(pos::DateTime{2015, 11, 14, 23, 59, 58});
+        show("main2");
+        bool failed = false;
+        if (n == 0) {
+            // The 14th's day file a link to a file elsewhere.
+            pos::writeWhole(fs::path(elsewhere), "");
+            fs::create_symlink(elsewhere, pos::programPath("data/11-14-2015.txt"));
+            failed = true;
+        } else {
+            pos::setFileOperationHook([&](long count, pos::FileOperation, const fs::path&) {
+                if (count < n) return;
+                failed = true;
+                throw pos::RuntimeError("Disk full");
+            });
+        }
+        tick(env);
+        pos::setFileOperationHook({});
+        if (!failed) break;
+        ++failures;
+        const std::string where = n == 0 ? "a linked day file" : "failed at operation " + std::to_string(n);
+        if (pos::readAll("data/11-13-2015.txt").find(lateSoup) != std::string::npos &&
+            pos::readAll("data/mytodaydata.txt").find(lateSoup) != std::string::npos)
+            ++bothPlaces;
+
+        EXPECT_EQ(periodTotals(), countedOnce) << where;
+
+        if (n == 0) {
+            EXPECT_EQ(pos::readAll(fs::path(elsewhere)), "") << where;
+            fs::remove(pos::programPath("data/11-14-2015.txt"));
+            fs::remove(elsewhere);
+        }
+        tick(env);
+        EXPECT_EQ(periodTotals(), countedOnce) << where << ", then closed";
+        EXPECT_EQ(records::recordsOf(pos::readAll("data/11-13-2015.txt")),
+                  (std::vector<std::string>{earlierSoup, lateSoup}))
+            << where;
+        EXPECT_EQ(records::recordsOf(pos::readAll("data/11-14-2015.txt")),
+                  std::vector<std::string>{nextDaysSoup})
+            << where;
+        EXPECT_TRUE(records::recordsOf(pos::readAll("data/mytodaydata.txt")).empty()) << where;
+        EXPECT_TRUE(ui::rt().takeUnhandledErrors().empty()) << where;
+    }
+    // The sweep met the close between and after its day files.
+    EXPECT_GT(failures, 20);
+    EXPECT_GT(bothPlaces, 8);
+}

@@ -1,12 +1,14 @@
 // The reports' gathering from the day files: which records a closed day's
 // report counts, and how often each line is looked over.
 #include "common/files.h"
+#include "day_close/day_close.h"
 #include "reports/report_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,69 @@ TEST_F(ReportFilesTest, EachLineIsCheckedForStrayBreaksOnce) {
     before = order::strayBreakChecks();
     reports::gatherDay(date(2016, 1, 15), dayTally, status);
     EXPECT_EQ(order::strayBreakChecks() - before, 11); // empty lines are passed by
+}
+
+// A close stopped before it emptied the journal, whatever it had put in
+// the day files (every block, the first only, the first cut short as it was
+// written): while the journal still starts with what the close archives,
+// the month's and the year's report leave out of each day file what that
+// close put there, and count each sale once. What came after the close
+// began counts as it always does; once the journal was emptied, or when
+// the journal is not read, the day files count whole.
+TEST_F(ReportFilesTest, ACloseNotCompleteIsCountedOnce) {
+    const std::string soup = ",Soup:3.00#Cash:3.24,3.24,0.24,0.00";
+    const std::string dayFile = "\r\n11/13/2015,11132015120000" + soup + "\r\n\r\n";
+    const std::string journal =
+        "\r\n11/13/2015,11132015233000" + soup + "\r\n11/14/2015,11142015000500" + soup + "\r\n";
+    const pos::DateTime nextDay = date(2015, 11, 15);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        pos::DateTime today;
+        const char* total;
+    };
+    const std::vector<Case> cases = {
+        {"every block in place", [] {}, nextDay, "9.72"},
+        {"the second day file not written", [] { pos::removeFile("data/11-14-2015.txt"); }, nextDay, "9.72"},
+        {"the first block cut short",
+         [&] {
+             pos::removeFile("data/11-14-2015.txt");
+             fs::resize_file(pos::programPath("data/11-13-2015.txt"), dayFile.size() + 20);
+         },
+         nextDay, "9.72"},
+        {"a refund filed to the first day after its block",
+         [] {
+             pos::appendLine("data/11-13-2015.txt",
+                             "11/13/2015,11152015101010,Spilled:-5.00#Cash:-5.40,-5.40,-0.40,0.00");
+         },
+         nextDay, "4.32"},
+        {"a sale rung after the close began",
+         [&] { pos::appendLine(reports::journalFile, "11/15/2015,11152015090000" + soup); }, nextDay,
+         "12.96"},
+        {"the journal emptied", [] { pos::writeWhole(reports::journalFile, "\r\n"); }, nextDay, "9.72"},
+        {"a later month, which reads no journal", [] {}, date(2015, 12, 1), "9.72"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder / "data");
+        pos::createFolder("data");
+        pos::writeWhole(reports::closedDaysFile, "11-13-2015\r\n");
+        pos::writeWhole("data/11-13-2015.txt", dayFile);
+        pos::writeWhole(reports::journalFile, journal);
+        pos::failWrites(reports::journalFile, true);
+        EXPECT_EQ(day_close::closeDay("11/14/2015", false).status, day_close::CloseResult::Failed);
+        pos::failWrites(reports::journalFile, false);
+        ASSERT_TRUE(pos::fileExists(day_close::closeRecordFile)) << c.name;
+        c.change();
+
+        for (const auto& [period, text] :
+             {std::pair{reports::Period::Month, "11/2015"}, std::pair{reports::Period::Year, "2015"}}) {
+            reports::RunStatus status;
+            reports::SalesTally tally;
+            reports::gatherPeriod(period, text, c.today, tally, status);
+            EXPECT_EQ(reports::moneyForm(tally.totalsale), c.total) << c.name << ", " << text;
+            EXPECT_EQ(status.text(), "") << c.name << ", " << text;
+        }
+    }
 }
 
 } // namespace
