@@ -37,6 +37,10 @@ std::vector<std::string> countedRecords(bool leaveOutPending) {
     for (const std::string& name : pos::listFolder("data")) {
         if (!isDayFile(name)) continue;
         std::string text = pos::readAllOrEmpty("data/" + name);
+        // A day file whose last line was cut between its CR and its LF has
+        // that line ended by the next append to it (the file layer's rule),
+        // so its CR belongs to the line end, not to the record.
+        if (text.ends_with('\r')) text += '\n';
         for (const day_close::PendingBlock& block : pending)
             if (block.date + ".txt" == name)
                 if (const size_t placed = day_close::placedBytes(text, block.at, block.bytes))
