@@ -70,8 +70,12 @@ double lineTax(double price, double rate) {
 }
 
 bool withinLargestAmount(double amount) {
-    return std::isfinite(amount) && roundCents(amount) <= largestAmount &&
-           roundCents(amount) >= -largestAmount;
+    if (!std::isfinite(amount)) return false;
+    // Rounding to cents moves an amount by half a cent at most: one of a
+    // whole unit less than the bound is within it without being written out,
+    // as nearly every order line is.
+    if (std::fabs(amount) <= largestAmount - 0.99) return true;
+    return std::fabs(roundCents(amount)) <= largestAmount;
 }
 
 std::string plainNumber(double value) {

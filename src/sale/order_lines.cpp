@@ -232,10 +232,14 @@ bool OrderLines::staysWithinBound(double tax, const std::string& dueText, const 
                                   const char* refusal) {
     const double due = pos::toNumber(dueText);
     const bool within = pos::withinLargestAmount(tax) && pos::withinLargestAmount(due) &&
-                        pos::withinLargestAmount(due + partsTaken(stuff_)) &&
+                        pos::withinLargestAmount(due + partsTakenNow()) &&
                         pos::withinLargestAmount(pos::leadingNumber(discountHeld));
     if (!within) ui::MsgBox(refusal, ui::vbOKOnly);
     return within;
+}
+
+double OrderLines::partsTakenNow() const {
+    return heldPartsTaken_ ? *heldPartsTaken_ : partsTaken(stuff_);
 }
 
 bool OrderLines::staysWithinBound(const LineFigures& f) {
@@ -297,6 +301,7 @@ OrderLines::Snapshot OrderLines::snapshot() {
 
 void OrderLines::restore(const Snapshot& saved) {
     heldReceipt_.reset();
+    heldPartsTaken_.reset();
     clearRows();
     for (const Row& row : saved.rows)
         appendRow(row);
@@ -332,11 +337,14 @@ void OrderLines::releaseReceipt() {
 }
 
 OrderLines::ReceiptHold::ReceiptHold(OrderLines& lines) : lines_(lines), outer_(!lines.heldReceipt_) {
-    if (outer_) lines_.heldReceipt_ = lines_.c("txtreceipt").Text();
+    if (!outer_) return;
+    lines_.heldReceipt_ = lines_.c("txtreceipt").Text();
+    lines_.heldPartsTaken_ = partsTaken(lines_.stuff_);
 }
 
 OrderLines::ReceiptHold::~ReceiptHold() {
     if (!outer_) return;
+    lines_.heldPartsTaken_.reset();
     try {
         lines_.releaseReceipt();
     } catch (const pos::RuntimeError&) {

@@ -84,7 +84,9 @@ class OrderLines {
     // While one lives, the receipt lines added gather here and reach the
     // receipt box in one write when it ends: a recall of many lines copies
     // the receipt once, not once a line. Reading the order (snapshot) sees
-    // them; restoring one drops them.
+    // them; restoring one drops them. No payment comes between the lines of
+    // one hold, so the part payments taken are read from the sale-record
+    // text once, at its start, not once a line.
     class ReceiptHold {
       public:
         explicit ReceiptHold(OrderLines& lines);
@@ -176,6 +178,9 @@ class OrderLines {
     std::string& stuff_;
     int& misccounter_;
     std::optional<std::string> heldReceipt_;
+    // The part payments taken, while a ReceiptHold lives.
+    std::optional<double> heldPartsTaken_;
+    double partsTakenNow() const;
 };
 
 // Change handlers of the totals, the same on the three screens.
