@@ -72,18 +72,13 @@ bool amountOrEmpty(std::string_view text) {
     return text.empty() || isAmount(text);
 }
 
-// A tax rate: none, or a number from 0 to 1.
-bool rateOrEmpty(std::string_view text) {
-    return text.empty() || isTaxRate(text);
-}
-
 // What a parking read back must hold to be rung again: the bounds of typed
 // entry. One beyond them was not written by a till, and is passed over
 // rather than shown on a tile or rung at recall.
 bool withinBounds(const Parking& p) {
     if (!amountOrEmpty(p.due) || !amountOrEmpty(p.tax) || !amountOrEmpty(p.discount)) return false;
     return std::all_of(p.lines.begin(), p.lines.end(), [](const ParkedLine& line) {
-        return isAmount(line.price) && amountOrEmpty(line.discount) && rateOrEmpty(line.rate);
+        return isAmount(line.price) && amountOrEmpty(line.discount) && isValidRate(line.rate);
     });
 }
 

@@ -281,14 +281,12 @@ std::string openOrderFileAfterClose(const std::string& text, int* unreadable) {
     std::string kept = crlf;
     for (const std::string& line : lines) {
         const std::vector<std::string> fields = pos::split(line, ",");
-        if (fields.size() <= pos::parkingFieldIndex) continue;
-        const std::string& field = fields[pos::parkingFieldIndex];
-        if (pos::readParkingField(field)) {
-            kept += line + crlf;
-        } else if (pos::isWholeParkingField(field)) {
-            kept += line + crlf;
-            if (unreadable) ++*unreadable;
-        }
+        // A field that reads is whole too.
+        if (fields.size() <= pos::parkingFieldIndex ||
+            !pos::isWholeParkingField(fields[pos::parkingFieldIndex]))
+            continue;
+        kept += line + crlf;
+        if (unreadable && !pos::readParkingField(fields[pos::parkingFieldIndex])) ++*unreadable;
     }
     return kept;
 }

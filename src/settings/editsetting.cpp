@@ -87,9 +87,7 @@ std::string itemName(EditSetting& editor, int k) {
 // `subject` names the rate and shows it: The tax rate "8%" of side order 2.
 std::string notRateMessage(const std::string& subject) {
     return subject + " is not a tax rate from 0 to 1. Enter a rate such as 0.0835, 0 for no tax, or leave "
-                     "the box empty "
-                     "to use the "
-                     "default tax. Nothing was saved.";
+                     "the box empty to use the default tax. Nothing was saved.";
 }
 
 constexpr const char* noPasswordMessage =
