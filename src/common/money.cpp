@@ -57,7 +57,7 @@ std::string moneyText(double value) {
     std::string digits = d.whole + (d.fraction + "00").substr(0, 2);
     if (d.fraction.size() > 2 && d.fraction[2] >= '5') increment(digits);
     std::string text = digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2);
-    if (d.negative && text.find_first_not_of("0.") != std::string::npos) text.insert(0, "-");
+    if (d.negative && text.find_first_not_of("0.") != std::string::npos) text = "-" + text;
     return text;
 }
 
