@@ -340,7 +340,7 @@ namespace {
 // What must come before a new record so that it starts a line of its own:
 // nothing in an empty file or after CR LF, LF after a lone CR (only the LF
 // of the last record was lost), CR LF after anything else (the last record
-// was cut short by a power cut or edited by hand).
+// was cut short by a kill or a power cut, or edited by hand).
 std::string_view breakBeforeAppend(int fd, off_t size) {
     if (size == 0) return {};
     char tail[2] = {0, 0};

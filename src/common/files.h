@@ -80,14 +80,16 @@ std::vector<std::string> splitReaderLines(const std::string& text);
 std::vector<std::string> readLines(const FileRef& file);
 
 // How an append reaches the disk. Durable: flushed before the append
-// returns. Cached: left to the system to write out, so that a killed
-// program keeps it but a power cut may lose it or cut it short; for
-// records a reader can tell whole and can do without.
+// returns. Cached: left to the system to write out, so that a program
+// killed after the append keeps it but a power cut may lose it or cut it
+// short; for records a reader can tell whole and can do without. Either
+// way a kill during the write itself may cut the line short: the system
+// writes a page at a time and stops between pages.
 enum class AppendMode { Durable, Cached };
 
 // Appends line and CR LF in one write, creating the file when it is
 // missing, and (Durable) flushes it to the disk before returning. When the file's last
-// line lost its line end (a power cut mid-write, a hand edit) the line end
+// line lost its line end (a kill or a power cut mid-write, a hand edit) the line end
 // is put first, so the new record is never joined onto that line. Throws
 // RuntimeError when the write fails, and then leaves the file as it was.
 void appendLine(const FileRef& file, std::string_view line, AppendMode mode = AppendMode::Durable);

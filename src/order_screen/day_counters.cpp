@@ -152,8 +152,9 @@ void writeDayCounters(std::string_view screen, const DayCounters& counters) {
     const std::string line = saveLine(screen, counters);
     const pos::FileStamp stamp = pos::fileStamp(dayCountersFile);
     if (!stamp.exists || stamp.size + line.size() + 2 <= compactAt) {
-        // A kill keeps the line; a power cut may lose it, and a line it cuts
-        // short fails its check, so the screen's line before it stands.
+        // A kill after the write keeps the line; a power cut may lose it. A
+        // line cut short (a power cut, or a kill during the write) fails its
+        // check, so the screen's line before it stands.
         pos::appendLine(dayCountersFile, line, pos::AppendMode::Cached);
         return;
     }

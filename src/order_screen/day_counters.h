@@ -11,7 +11,7 @@
 //
 // close is the time of the last close known at the save (lastCloseText, or
 // "none"), check a hash of the text before it, so that a line cut short by a
-// power cut is passed over and the screen's previous line stands. The last
+// kill or a power cut is passed over and the screen's previous line stands. The last
 // whole line of a screen holds its counters. Once the file grows past a few
 // kilobytes it is rewritten whole, one line per screen.
 //

@@ -18,6 +18,7 @@
 #include "common/shared_state.h"
 #include "day_close/day_close.h"
 #include "expenses/expense_book.h"
+#include "order_screen/day_counters.h"
 #include "reports/sales_tally.h"
 #include "sale/sale_line.h"
 #include "support/child_process.h"
@@ -157,8 +158,10 @@ std::vector<Change> changesBetween(const Snapshot& before, const Snapshot& after
     return changes;
 }
 
-// The log as far as its last complete entry; an entry cut by a kill counts
-// as not reported.
+// The log as far as its last complete entry; an entry a kill cut before its
+// "E" line counts as not reported. A kill can cut the entry's one write where it crosses a
+// page, even inside a line; each start puts a line end first, so the
+// fragment ends there and the start's own "S" is read.
 std::vector<Done> readLog(const fs::path& log) {
     std::vector<Done> done;
     std::ifstream in(log, std::ios::binary);
@@ -216,7 +219,7 @@ class Till {
         env_.folder.clear();
         pos::setProgramFolder(folder);
         last_ = snapshot(folder);
-        if (::write(log_, "S\n", 2) != 2) refuse("the log");
+        if (::write(log_, "\nS\n", 3) != 3) refuse("the log");
     }
     Till(const Till&) = delete;
     Till& operator=(const Till&) = delete;
@@ -407,13 +410,15 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
             continue;
         }
         if (file == "data/data_dates.txt") continue;
-        // Every save of the day counters is one line written at once, so a
-        // stop between operations leaves only whole lines.
+        // Every save of the day counters is one line written at once. A kill
+        // in that write may cut the line short (the system writes a page at
+        // a time); such a line fails its check, so the screen's line before
+        // it holds the counters.
         if (file == countersName) {
-            EXPECT_TRUE(text.ends_with("\r\n")) << file << " is cut " << where;
+            int cut = 0;
             for (const std::string& line : records(text))
-                EXPECT_NE(line.find('='), std::string::npos)
-                    << file << " is not whole " << where << ": " << line;
+                cut += screen::readDayCountersText(line).empty();
+            EXPECT_LE(cut, e.interrupted) << file << " holds lines nobody wrote " << where;
             continue;
         }
         for (const std::string& line : records(text))
@@ -451,19 +456,21 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
             EXPECT_EQ(present[key].count(line), 1u)
                 << "shown done but not there once in " << key << " " << where << ": " << line;
 
-    // The report reader takes every record of the sale files whole.
+    // The report reader takes every record of the sale files whole. What it
+    // passes over is a record a kill cut short as it was written: an action
+    // never shown as done wrote it.
+    int cutRecords = 0;
     for (const auto& [file, text] : now) {
         if (!isSaleFile(file)) continue;
         order::SaleLine sale;
-        int counted = 0;
-        const std::vector<std::string> lines = records(text);
-        for (const std::string& line : lines) {
-            const order::RecordKind kind = order::readSaleLine(line, sale);
-            EXPECT_EQ(kind, order::RecordKind::Record) << file << " " << where << ": " << line;
-            if (kind == order::RecordKind::Record) ++counted;
+        for (const std::string& line : records(text)) {
+            if (order::readSaleLine(line, sale) == order::RecordKind::Record) continue;
+            ++cutRecords;
+            EXPECT_FALSE(reported["sales"].count(line) || startLines["sales"].count(line))
+                << "a record shown as done is not read in " << file << " " << where << ": " << line;
         }
-        EXPECT_EQ(counted, int(lines.size())) << file << " " << where;
     }
+    EXPECT_LE(cutRecords, e.interrupted) << "records the reader passes over " << where;
 }
 
 // The restart: the screens load on the folder as left, one more sale goes
@@ -635,10 +642,12 @@ TEST(CrashPoints, KilledAtRandomWhileRunningDays) {
         ::kill(pid, SIGKILL);
         const int ended = fakes::childEnd(pid);
         const std::string where = "(kill " + std::to_string(k + 1) + ", seed " + std::to_string(seed) + ")";
-        ASSERT_TRUE(ended == -SIGKILL) << "the till ended " << ended << " " << where;
+        // On a loaded machine the sleep may outlast the till's rounds: the
+        // kill then finds it ended, and nothing was cut short.
+        ASSERT_TRUE(ended == -SIGKILL || ended == 0) << "the till ended " << ended << " " << where;
         e.learn(readLog(log));
-        ++e.interrupted;
-        e.lastRunCut = true;
+        e.lastRunCut = ended == -SIGKILL;
+        e.interrupted += e.lastRunCut;
         checkFolder(folder, e, where);
     }
     restartAndSell(folder, log, 10 + kills * roundsPerStart, e,
