@@ -99,9 +99,10 @@ bool linesGiveTheTotals(const Parking& p) {
     if (p.lines.empty()) return false;
     int64_t prices = 0, tax = 0;
     for (const ParkedLine& line : p.lines) {
+        // The price and its tax are to the cent already: no second rounding.
         const double price = roundCents(toNumber(line.price));
-        prices += centsOf(price);
-        tax += centsOf(lineTax(price, numberOrZero(line.rate)));
+        prices += std::llround(price * 100);
+        tax += std::llround(lineTax(price, numberOrZero(line.rate)) * 100);
     }
     return centsOf(numberOrZero(p.tax)) == tax && centsOf(numberOrZero(p.due)) == prices + tax;
 }
