@@ -259,6 +259,11 @@ std::optional<CloseRecord> readCloseRecord(std::string_view text) {
 
 std::size_t placedBytes(std::string_view dayText, std::uint64_t at, std::string_view block) {
     if (at >= dayText.size()) return 0;
+    // The close puts a block only where a line begins. Bytes at a place
+    // that ends no line before it (a hand edit or a bad disk changed what
+    // lies there) are read with that line, now and after the close is
+    // complete, so they are none of the block's.
+    if (at > 0 && (at < 2 || dayText.substr(size_t(at) - 2, 2) != crlf)) return 0;
     const std::string_view there = dayText.substr(at);
     if (there.size() >= block.size()) return there.starts_with(block) ? block.size() : 0;
     return block.starts_with(there) ? there.size() : 0;

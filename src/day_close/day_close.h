@@ -113,7 +113,9 @@ std::vector<PendingBlock> pendingBlocks(std::string_view recordText, std::string
 
 // How many bytes of the block lie at its place in a day file's text: the
 // whole block, the part of it an append cut short left at the file's end,
-// or none. The close writes only what is missing by the same measure.
+// or none. A place that does not begin a line (after CR LF, or at the
+// start) holds none: the reports would read those bytes with the line
+// before them. The close writes only what is missing by the same measure.
 std::size_t placedBytes(std::string_view dayText, std::uint64_t at, std::string_view block);
 
 // --- The close ---------------------------------------------------------------
