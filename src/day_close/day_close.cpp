@@ -92,6 +92,10 @@ std::string openOrderFilesText(const std::vector<std::string>& paths) {
     return text;
 }
 
+std::string journalUnreadableAlert(const std::string& error) {
+    return "Day close failed: could not read " + shownName(journalFile) + " (" + error + ")";
+}
+
 // One line for every open-order file that could not be emptied.
 std::string openOrdersAlert(const std::vector<std::string>& paths, const std::string& error) {
     return "Day close: could not empty " + openOrderFilesText(paths) + " (" + error + ")";
@@ -259,6 +263,11 @@ std::optional<CloseRecord> readCloseRecord(std::string_view text) {
 
 std::size_t placedBytes(std::string_view dayText, std::uint64_t at, std::string_view block) {
     if (at >= dayText.size()) return 0;
+    // The close puts a block only where a line begins. Bytes at a place
+    // that ends no line before it (a hand edit or a bad disk changed what
+    // lies there) are read with that line, now and after the close is
+    // complete, so they are none of the block's.
+    if (at > 0 && (at < 2 || dayText.substr(size_t(at) - 2, 2) != crlf)) return 0;
     const std::string_view there = dayText.substr(at);
     if (there.size() >= block.size()) return there.starts_with(block) ? block.size() : 0;
     return block.starts_with(there) ? there.size() : 0;
@@ -319,7 +328,7 @@ class Closing {
         if (alert) alerts_.push_back(text);
     }
     bool placeBlock(CloseRecord& record, size_t k, const Block& block);
-    void listDates(const std::vector<Block>& blocks, bool resumed);
+    bool listDates(const std::vector<std::string>& dates, bool resumed);
     void emptyOpenOrderFiles();
     void dropRecord();
 
@@ -339,15 +348,21 @@ Closing::Resumed Closing::resume() {
         journal = pos::readAll(journalFile);
     } catch (const pos::RuntimeError& e) {
         failed(std::string("Day close failed: could not complete the close cut short (") + e.what() + ")",
-               false);
+               true);
         return Resumed::Failed;
     }
     const Recorded recorded = recordedClose(*record, journal);
     switch (recorded.standing) {
-    case Recorded::Emptied:
-        // Only the record was left behind.
+    case Recorded::Emptied: {
+        // Only the record was left behind, and, by a close of an earlier
+        // version that went on when it could not list them, its dates.
+        std::vector<std::string> dates;
+        for (const CloseRecord::Part& part : record->parts)
+            dates.push_back(part.date);
+        if (!listDates(dates, true)) return Resumed::Failed;
         dropRecord();
         return Resumed::Completed;
+    }
     case Recorded::Mismatch:
         failed("Day close failed: " + shownName(closeRecordFile) + " does not match the journal", true);
         return Resumed::Failed;
@@ -372,7 +387,12 @@ bool Closing::carryOut(CloseRecord record, const std::string& archived, const st
         if (!placeBlock(record, k, blocks[k])) return false;
     if (!noDay.empty()) failed(noDayAlert(noDay, dayFilePath(record.closeDate)), true);
 
-    listDates(blocks, resumed);
+    // The dates are listed before the journal is emptied, or the reports
+    // would find the records in neither.
+    std::vector<std::string> dates;
+    for (const Block& b : blocks)
+        dates.push_back(b.date);
+    if (!listDates(dates, resumed)) return false;
     if (record.emptyOpenOrders) emptyOpenOrderFiles();
 
     // The journal starts again with one empty line. A record written since
@@ -383,7 +403,7 @@ bool Closing::carryOut(CloseRecord record, const std::string& archived, const st
             throw pos::RuntimeError("the journal changed during the close");
         pos::writeWhole(journalFile, crlf + now.substr(archived.size()));
     } catch (const pos::RuntimeError& e) {
-        failed("Day close failed: could not empty " + shownName(journalFile) + " (" + e.what() + ")", false);
+        failed("Day close failed: could not empty " + shownName(journalFile) + " (" + e.what() + ")", true);
         return false;
     }
     if (!blocks.empty()) dropRecord();
@@ -424,24 +444,29 @@ bool Closing::placeBlock(CloseRecord& record, size_t k, const Block& block) {
     }
 }
 
-// The list of closed days only indexes the day files: when it cannot be
-// written the records are safe all the same, and the close goes on; the
-// next close lists what this one could not. Each close lists its dates; a
-// close completed lists those not listed yet (its own listing may be done).
-void Closing::listDates(const std::vector<Block>& blocks, bool resumed) {
+// The monthly and yearly reports find a day file only by the list of
+// closed days: until the dates are listed the close is not complete, and
+// the journal keeps its records (the reports count them there). Each close
+// lists its dates; a close completed lists those not listed yet (its own
+// listing may be done), and so do the day files an earlier version's close
+// left unlisted. False when the list could not be written.
+bool Closing::listDates(const std::vector<std::string>& dates, bool resumed) {
     const std::vector<std::string> listedDates = pos::split(pos::readAllOrEmpty(datesFile), crlf);
     std::vector<std::string> toList;
-    for (const Block& b : blocks)
-        if (!resumed || !listed(listedDates, b.date)) toList.push_back(b.date);
+    for (const std::string& date : dates)
+        if (!resumed || !listed(listedDates, date)) toList.push_back(date);
     for (const std::string& date : unlistedDayFiles(listedDates))
         if (!listed(toList, date)) toList.push_back(date);
     std::stable_sort(toList.begin(), toList.end(),
                      [](const std::string& a, const std::string& b) { return dateKey(a) < dateKey(b); });
-    if (toList.empty()) return;
+    if (toList.empty()) return true;
     try {
         appendBlock(datesFile, pos::join(toList, crlf) + crlf);
+        return true;
     } catch (const pos::RuntimeError& e) {
-        failed("Day close: could not list the date in " + shownName(datesFile) + " (" + e.what() + ")", true);
+        failed("Day close failed: could not list the date in " + shownName(datesFile) + " (" + e.what() + ")",
+               true);
+        return false;
     }
 }
 
@@ -513,8 +538,7 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders, const 
     try {
         journal = pos::readAll(journalFile);
     } catch (const pos::RuntimeError& e) {
-        return closing.fail(
-            "Day close failed: could not read " + shownName(journalFile) + " (" + e.what() + ")", false);
+        return closing.fail(journalUnreadableAlert(e.what()), true);
     }
     const std::optional<std::string> closeDate = closeDateOf(newestDate, journal, today);
     if (!closeDate)
@@ -619,9 +643,10 @@ RunResult runDailyClose(const RunOptions& options) {
     try {
         r.daytext = pos::readAll(journalFile);
     } catch (const pos::RuntimeError& e) {
-        // Whatever the journal holds is still to be closed.
+        // Whatever the journal holds is still to be closed, and the user is
+        // told as of any close that failed.
         r.failures.push_back(e.what());
-        r.close = CloseResult{CloseResult::Failed, {}, {}, {}};
+        r.close = CloseResult{CloseResult::Failed, {}, {}, journalUnreadableAlert(e.what())};
         return r;
     }
 

@@ -21,11 +21,12 @@
 // program stops. Before its first write it records, durably, which bytes of
 // the journal it archives and where each day file's block begins (a block
 // that must go elsewhere has its place recorded again first); the journal
-// is emptied only after its records are on disk in their day files, and is
-// replaced atomically; the record goes last. A close cut short (the program
-// stopped, or a write failed) is completed from that record, at the next
-// start or at the next close, whatever the day files and the journal hold:
-// records are never told apart by their text. Until then the reports leave
+// is emptied only after its records are on disk in their day files and
+// their dates listed, and is replaced atomically; the record goes last. A
+// close cut short (the program stopped, or a write failed) is completed
+// from that record, at the next start or at the next close, whatever the
+// day files and the journal hold: records are never told apart by their
+// text. Until then the reports leave
 // out of the day files what that close put there (pendingBlocks), so that
 // they count each record once.
 #include "common/data_paths.h"
@@ -113,7 +114,9 @@ std::vector<PendingBlock> pendingBlocks(std::string_view recordText, std::string
 
 // How many bytes of the block lie at its place in a day file's text: the
 // whole block, the part of it an append cut short left at the file's end,
-// or none. The close writes only what is missing by the same measure.
+// or none. A place that does not begin a line (after CR LF, or at the
+// start) holds none: the reports would read those bytes with the line
+// before them. The close writes only what is missing by the same measure.
 std::size_t placedBytes(std::string_view dayText, std::uint64_t at, std::string_view block);
 
 // --- The close ---------------------------------------------------------------
@@ -128,10 +131,12 @@ struct CloseResult {
     std::vector<std::string> dates;
     // What went wrong, in order; the last one is the status line's.
     std::vector<std::string> failures;
-    // What the user must be told in one message box, a line each (a day
-    // file, the list of closed days or open-order files that could not be
-    // written, records filed without a date of their own, open-order files
-    // that keep parkings that do not read), or empty.
+    // What the user must be told in one message box, a line each (every
+    // failure that stops the close: a journal that could not be read or
+    // emptied, a day file or the list of closed days that could not be
+    // written; open-order files that could not be written, records filed
+    // without a date of their own, open-order files that keep parkings that
+    // do not read), or empty.
     std::string alert;
 };
 

@@ -183,18 +183,66 @@ TEST_F(DayCloseTest, ABlockPutAfterARefundIsRecordedWhereItWent) {
     EXPECT_TRUE(records::recordsOf(file(day_close::journalFile)).empty());
 }
 
-TEST_F(DayCloseTest, ADateListThatCannotBeWrittenStillEmptiesTheJournal) {
+// The reports find a day file by the list of closed days only: a close
+// whose dates cannot be listed is not complete. It keeps the journal and
+// its record, whose completion, at a start or the next close, lists them.
+TEST_F(DayCloseTest, ADateListThatCannotBeWrittenKeepsTheCloseOpen) {
     journal(sale1 + "\r\n");
     pos::failWrites(day_close::datesFile, true);
     const CloseResult r = day_close::closeDay("11/14/2015", false);
+    EXPECT_EQ(r.status, CloseResult::Failed);
+    EXPECT_EQ(r.failures, std::vector<std::string>{"Day close failed: could not list the date in "
+                                                   "data\\data_dates.txt (Disk full)"});
+    EXPECT_EQ(r.alert, r.failures[0]);
+    EXPECT_EQ(file(day_close::journalFile), sale1 + "\r\n");
+    EXPECT_EQ(file("data/11-14-2015.txt"), sale1 + "\r\n\r\n");
+    EXPECT_TRUE(pos::fileExists(day_close::closeRecordFile));
+
+    // A start while the disk still fails completes nothing.
+    const std::optional<CloseResult> atStart = day_close::completeCutShortClose();
+    ASSERT_TRUE(atStart.has_value());
+    EXPECT_EQ(atStart->status, CloseResult::Failed);
+    EXPECT_EQ(file(day_close::journalFile), sale1 + "\r\n");
     pos::failWrites(day_close::datesFile, false);
 
-    EXPECT_EQ(r.status, CloseResult::Closed);
-    EXPECT_EQ(r.failures, std::vector<std::string>{
-                              "Day close: could not list the date in data\\data_dates.txt (Disk full)"});
-    EXPECT_EQ(r.alert, r.failures[0]);
+    EXPECT_EQ(day_close::completeCutShortClose()->status, CloseResult::Closed);
+    EXPECT_EQ(file(day_close::datesFile), "11-14-2015\r\n");
     EXPECT_EQ(file(day_close::journalFile), "\r\n");
     EXPECT_EQ(file("data/11-14-2015.txt"), sale1 + "\r\n\r\n");
+    EXPECT_FALSE(pos::fileExists(day_close::closeRecordFile));
+}
+
+// The close record of the previous version is the same: one it left with
+// its day file written and its date unlisted (a list that could not be
+// written did not stop that version's close) completes with the date
+// listed, whether or not it had emptied the journal.
+TEST_F(DayCloseTest, ARecordOfThePreviousVersionListsItsDates) {
+    for (const bool emptied : {false, true}) {
+        fs::remove_all(folder / "data");
+        pos::createFolder("data");
+        const std::string text = sale1 + "\r\n";
+        const day_close::CloseRecord record{"11-14-2015",
+                                            text.size(),
+                                            day_close::checkSum(text),
+                                            false,
+                                            {{"11-14-2015", 0, text.size() + 2}}};
+        pos::writeWhole(day_close::closeRecordFile, "dayclose,11-14-2015," + std::to_string(text.size()) +
+                                                        "," + pos::hexText(record.journalSum, 16) + ",0\r\n" +
+                                                        "11-14-2015,0," + std::to_string(text.size() + 2) +
+                                                        "\r\nend\r\n");
+        ASSERT_EQ(day_close::readCloseRecord(file(day_close::closeRecordFile)), record);
+        pos::writeWhole("data/11-14-2015.txt", text + "\r\n");
+        pos::writeWhole(day_close::datesFile, "11-13-2015\r\n");
+        journal(emptied ? "\r\n" : text);
+
+        const std::optional<CloseResult> r = day_close::completeCutShortClose();
+        ASSERT_TRUE(r.has_value()) << emptied;
+        EXPECT_EQ(r->status, CloseResult::Closed) << emptied;
+        EXPECT_EQ(file(day_close::datesFile), "11-13-2015\r\n11-14-2015\r\n") << emptied;
+        EXPECT_EQ(file(day_close::journalFile), "\r\n") << emptied;
+        EXPECT_EQ(file("data/11-14-2015.txt"), text + "\r\n") << emptied;
+        EXPECT_FALSE(pos::fileExists(day_close::closeRecordFile)) << emptied;
+    }
 }
 
 // A sale completed while the close runs (here: as soon as the close has
@@ -221,6 +269,7 @@ TEST_F(DayCloseTest, AJournalThatCannotBeEmptiedIsRetriedWithoutDoubling) {
     pos::failWrites(day_close::journalFile, false);
     EXPECT_EQ(r.status, CloseResult::Failed);
     EXPECT_EQ(r.failures.back(), "Day close failed: could not empty data\\mytodaydata.txt (Disk full)");
+    EXPECT_EQ(r.alert, r.failures.back());
     EXPECT_EQ(file(day_close::journalFile), sale1 + "\r\n");
 
     EXPECT_EQ(day_close::closeDay("11/14/2015", false).status, CloseResult::Closed);
@@ -758,7 +807,8 @@ TEST_F(DayCloseTest, ALongJournal) {
 }
 
 // A journal that cannot be read shows an empty day and counts as a close
-// still to make, so that the clock tries again.
+// still to make, so that the clock tries again; the user is told in the
+// close's message box, also when a close reads it and fails.
 TEST_F(DayCloseTest, AnUnreadableJournalIsAClosePending) {
     journal(sale1 + "\r\n");
     pos::failReads(day_close::journalFile, true);
@@ -771,7 +821,13 @@ TEST_F(DayCloseTest, AnUnreadableJournalIsAClosePending) {
     ASSERT_TRUE(r.close.has_value());
     EXPECT_EQ(r.close->status, CloseResult::Failed);
     EXPECT_EQ(r.failures, std::vector<std::string>{"Permission denied"});
+    EXPECT_EQ(r.close->alert, "Day close failed: could not read data\\mytodaydata.txt (Permission denied)");
     EXPECT_EQ(file(day_close::journalFile), sale1 + "\r\n");
+    pos::failReads(day_close::journalFile, true);
+    const CloseResult close = day_close::closeDay("11/14/2015", false);
+    pos::failReads(day_close::journalFile, false);
+    EXPECT_EQ(close.status, CloseResult::Failed);
+    EXPECT_EQ(close.alert, "Day close failed: could not read data\\mytodaydata.txt (Permission denied)");
 
     EXPECT_EQ(day_close::runDailyClose(o).close->status, CloseResult::Closed);
     EXPECT_EQ(file("data/11-14-2015.txt"), sale1 + "\r\n\r\n");

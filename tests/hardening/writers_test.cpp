@@ -176,12 +176,13 @@ const Writer writers[] = {
      beforeMidnight, tick, "Day close failed: could not write data\\11-14-2015.txt", nullptr, "Gyro:6.55#"},
     {"day close: the list of closed days", "data/data_dates.txt", true,
      settingsFiles({{"data/mytodaydata.txt", daySale}, {"data/data_dates.txt", "11-13-2015\r\n"}}),
-     beforeMidnight, tick, "Day close: could not list the date",
-     // The next day's close lists the day that could not be listed, then its own.
-     nextDaysClose, "11-13-2015\r\n11-14-2015\r\n11-15-2015\r\n"},
+     beforeMidnight, tick, "Day close failed: could not list the date",
+     // The close is not complete until its date is listed: the clock tries
+     // again and lists it.
+     nullptr, "11-13-2015\r\n11-14-2015\r\n"},
     {"day close: the journal emptied", "data/mytodaydata.txt", false,
      settingsFiles({{"data/mytodaydata.txt", daySale}}), beforeMidnight, tick,
-     "Day close failed: could not empty", nullptr, "\r\n", "onedayreport.Label3"},
+     "Day close failed: could not empty data\\mytodaydata.txt", nullptr, "\r\n"},
     {"day close: a parked table emptied", "data/opentablefile3.txt", false,
      settingsFiles({{"data/mytodaydata.txt", daySale}, {"data/opentablefile3.txt", parkedSale}}),
      beforeMidnight, tick, "Day close: could not empty data\\opentablefile3.txt", nextDaysClose, "\r\n",
@@ -438,67 +439,104 @@ std::vector<std::string> periodTotals() {
 
 const std::vector<std::string> countedOnce(6, "Total Sale: \t9.72");
 
+// The program starts again on the same folder, its compact screen first.
+void restart() {
+    ui::Runtime::reset();
+    pos::resetSharedState();
+    show("main2");
+}
+
 } // namespace
 
-// A close that fails between its two day files, or at any later write,
-// leaves the first date's records both in their day file and in the journal
-// until a close succeeds: the monthly and yearly reports of every report
-// screen still count each of them once. The disk refuses the nth file
-// operation of the tick that closes, and every one after it until the tick
-// is over (a disk filling up there: the daily report window's load and its
-// call each try the close), for each n in turn; and once the close meets a
-// day file that is a link out of the folder. The next tick closes the day,
-// and the reports still count each sale once, each in its day file once.
+// A close that fails between its two day files, or at any later write (the
+// list of closed days among them), leaves the first date's records both in
+// their day file and in the journal until a close succeeds: the monthly and
+// yearly reports of every report screen still count each of them once. The
+// disk refuses the nth file operation of the tick that closes, for each n in
+// turn: that one only, or that one and every one after it (a disk filling
+// up there: the daily report window's load and its call each try the
+// close), then still after a restart, whose start cannot complete the close
+// either; and once the close meets a day file that is a link out of the
+// folder. Once the disk takes writes again the next tick closes the day,
+// lists both dates, and the reports still count each sale once, each in its
+// day file once.
 TEST(TwoDateClose, FailingAtAnyWriteCountsEverySaleOnce) {
     namespace fs = std::filesystem;
-    long failures = 0, bothPlaces = 0;
-    for (long n = 0;; ++n) {
-        fakes::Headless env;
-        twoDateJournal();
-        const fs::path elsewhere = env.folder.string() + "-elsewhere.txt";
-        env.clock.set(pos::DateTime{2015, 11, 14, 23, 59, 58});
-        show("main2");
-        bool failed = false;
-        if (n == 0) {
-            // The 14th's day file a link to a file elsewhere.
-            pos::writeWhole(fs::path(elsewhere), "");
-            fs::create_symlink(elsewhere, pos::programPath("data/11-14-2015.txt"));
-            failed = true;
-        } else {
-            pos::setFileOperationHook([&](long count, pos::FileOperation, const fs::path&) {
-                if (count < n) return;
+    long failures = 0, bothPlaces = 0, unlisted = 0;
+    for (const bool staysFailed : {true, false})
+        for (long n = 0;; ++n) {
+            fakes::Headless env;
+            twoDateJournal();
+            const fs::path elsewhere = env.folder.string() + "-elsewhere.txt";
+            env.clock.set(pos::DateTime{2015, 11, 14, 23, 59, 58});
+            show("main2");
+            bool failed = false;
+            if (n == 0) {
+                // The 14th's day file a link to a file elsewhere.
+                pos::writeWhole(fs::path(elsewhere), "");
+                fs::create_symlink(elsewhere, pos::programPath("data/11-14-2015.txt"));
                 failed = true;
-                throw pos::RuntimeError("Disk full");
-            });
-        }
-        tick(env);
-        pos::setFileOperationHook({});
-        if (!failed) break;
-        ++failures;
-        const std::string where = n == 0 ? "a linked day file" : "failed at operation " + std::to_string(n);
-        if (pos::readAll("data/11-13-2015.txt").find(lateSoup) != std::string::npos &&
-            pos::readAll("data/mytodaydata.txt").find(lateSoup) != std::string::npos)
-            ++bothPlaces;
+            } else {
+                pos::setFileOperationHook([&](long count, pos::FileOperation, const fs::path&) {
+                    if (count < n || (!staysFailed && count > n)) return;
+                    failed = true;
+                    throw pos::RuntimeError("Disk full");
+                });
+            }
+            tick(env);
+            if (!failed) {
+                pos::setFileOperationHook({});
+                break;
+            }
+            ++failures;
+            const std::string where =
+                (n == 0 ? std::string("a linked day file") : "failed at operation " + std::to_string(n)) +
+                (staysFailed ? " and after" : " only");
+            if (pos::readAll("data/11-13-2015.txt").find(lateSoup) != std::string::npos &&
+                pos::readAll("data/mytodaydata.txt").find(lateSoup) != std::string::npos)
+                ++bothPlaces;
+            if (pos::fileExists("data/11-14-2015.txt") &&
+                pos::readAll("data/11-14-2015.txt").find(nextDaysSoup) != std::string::npos &&
+                pos::readAll("data/data_dates.txt").find("11-14-2015") == std::string::npos)
+                ++unlisted;
 
-        EXPECT_EQ(periodTotals(), countedOnce) << where;
+            EXPECT_EQ(periodTotals(), countedOnce) << where;
+            const bool restarted = staysFailed && n > 0;
+            if (restarted) {
+                restart();
+                EXPECT_EQ(periodTotals(), countedOnce) << where << ", restarted";
+            }
+            pos::setFileOperationHook({});
 
-        if (n == 0) {
-            EXPECT_EQ(pos::readAll(fs::path(elsewhere)), "") << where;
-            fs::remove(pos::programPath("data/11-14-2015.txt"));
-            fs::remove(elsewhere);
+            if (n == 0) {
+                EXPECT_EQ(pos::readAll(fs::path(elsewhere)), "") << where;
+                fs::remove(pos::programPath("data/11-14-2015.txt"));
+                fs::remove(elsewhere);
+            }
+            if (restarted) {
+                // The next start completes a close it finds recorded, and
+                // the daily report closes the day before today.
+                restart();
+                show("onedayreport");
+            } else {
+                tick(env);
+            }
+            EXPECT_EQ(periodTotals(), countedOnce) << where << ", then closed";
+            EXPECT_EQ(records::recordsOf(pos::readAll("data/11-13-2015.txt")),
+                      (std::vector<std::string>{earlierSoup, lateSoup}))
+                << where;
+            EXPECT_EQ(records::recordsOf(pos::readAll("data/11-14-2015.txt")),
+                      std::vector<std::string>{nextDaysSoup})
+                << where;
+            EXPECT_TRUE(records::recordsOf(pos::readAll("data/mytodaydata.txt")).empty()) << where;
+            const std::string dates = pos::readAll("data/data_dates.txt");
+            EXPECT_TRUE(dates.starts_with("11-13-2015\r\n") && dates.ends_with("11-14-2015\r\n"))
+                << where << ": " << dates;
+            EXPECT_TRUE(ui::rt().takeUnhandledErrors().empty()) << where;
         }
-        tick(env);
-        EXPECT_EQ(periodTotals(), countedOnce) << where << ", then closed";
-        EXPECT_EQ(records::recordsOf(pos::readAll("data/11-13-2015.txt")),
-                  (std::vector<std::string>{earlierSoup, lateSoup}))
-            << where;
-        EXPECT_EQ(records::recordsOf(pos::readAll("data/11-14-2015.txt")),
-                  std::vector<std::string>{nextDaysSoup})
-            << where;
-        EXPECT_TRUE(records::recordsOf(pos::readAll("data/mytodaydata.txt")).empty()) << where;
-        EXPECT_TRUE(ui::rt().takeUnhandledErrors().empty()) << where;
-    }
-    // The sweep met the close between and after its day files.
-    EXPECT_GT(failures, 20);
+    // The sweep met the close between and after its day files, and with its
+    // day files written but its dates not listed.
+    EXPECT_GT(failures, 40);
     EXPECT_GT(bothPlaces, 8);
+    EXPECT_GT(unlisted, 1);
 }

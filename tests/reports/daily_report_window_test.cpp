@@ -46,6 +46,31 @@ TEST(DailyReportWindow, ATickDuringItsMessageBoxRunsNoSecondClose) {
     EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "\r\n");
 }
 
+// A close that cannot read the journal is told in the message box once, as
+// any close that fails, and the clock tries it again until it closes.
+TEST(DailyReportWindow, AJournalThatCannotBeReadIsToldOnceAndRetried) {
+    fakes::Headless env;
+    env.clock.set({2015, 11, 15, 0, 0, 0});
+    pos::createFolder("data");
+    pos::writeWhole("data/mytodaydata.txt",
+                    "11/14/2015,11142015090000,Gyro:6.55#Cash:7.07,7.07,0.52,0.00\r\n");
+    pos::failReads("data/mytodaydata.txt", true);
+
+    ui::Form* report = ui::rt().formIfBuilt("onedayreport");
+    report->Load();
+    report->call("dodailyreport_t");
+    std::vector<std::string> shown;
+    for (const auto& box : env.messages.take())
+        shown.push_back(box.text);
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         "Day close failed: could not read data\\mytodaydata.txt (Permission denied)"});
+    EXPECT_EQ(report->variable("dayclosefailed"), pos::Value(true));
+    pos::failReads("data/mytodaydata.txt", false);
+    report->call("dodailyreport_t");
+    EXPECT_EQ(report->variable("dayclosefailed"), pos::Value(false));
+    EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "\r\n");
+}
+
 namespace {
 
 // The till at noon of 11/14/2015, its data folder made.

@@ -176,4 +176,42 @@ TEST_F(ReportFilesTest, ACloseNotCompleteIsCountedOnce) {
     }
 }
 
+// A close record whose block follows a line that a hand edit or a bad disk
+// ended with a bare LF: the bytes at the block's place are read with that
+// line, so they are none of the block's. The month's and the year's report
+// read the same before and after the start completes the close, whether
+// the block's bytes stand there whole, cut short, or not at all.
+TEST_F(ReportFilesTest, ABlockAfterALineWithoutCrLfCountsAlikeBeforeAndAfterTheCompletion) {
+    const std::string damaged = "11/14/2015,11142015080000,Tea:2.00#Cash:2.16,2.16,0.16,0.00\n";
+    const std::string journal = "11/14/2015,11142015090000,Soup:3.00#Cash:3.24,3.24,0.24,0.00\r\n"
+                                "11/14/2015,11142015100000,Gyro:6.00#Card:6.48,6.48,0.48,0.00\r\n";
+    const std::string block = journal + "\r\n";
+    for (const size_t placed : {block.size(), size_t(20), size_t(0)}) {
+        fs::remove_all(folder / "data");
+        pos::createFolder("data");
+        pos::writeWhole(reports::closedDaysFile, "11-14-2015\r\n");
+        pos::writeWhole(reports::journalFile, journal);
+        pos::writeWhole("data/11-14-2015.txt", damaged + block.substr(0, placed));
+        const day_close::CloseRecord record{"11-14-2015",
+                                            journal.size(),
+                                            day_close::checkSum(journal),
+                                            false,
+                                            {{"11-14-2015", damaged.size(), block.size()}}};
+        pos::writeWhole(day_close::closeRecordFile, day_close::closeRecordText(record));
+
+        auto year = [&] {
+            reports::RunStatus status;
+            reports::SalesTally tally;
+            reports::gatherPeriod(reports::Period::Year, "2015", date(2015, 11, 15), tally, status);
+            return reports::moneyForm(tally.totalsale) + "; " + status.text();
+        };
+        const std::string before = year();
+        const std::optional<day_close::CloseResult> completed = day_close::completeCutShortClose();
+        ASSERT_TRUE(completed.has_value());
+        EXPECT_EQ(completed->status, day_close::CloseResult::Closed);
+        EXPECT_EQ(pos::readAll(reports::journalFile), "\r\n");
+        EXPECT_EQ(year(), before) << placed << " bytes of the block in place";
+    }
+}
+
 } // namespace
