@@ -131,8 +131,10 @@ std::string buildDefaultSettings() {
     // Options: 292 closing time, 294 password, 296 logo and 297 gratuity are
     // empty; the flags 293, 295, 437, 438, 443 to 445 and 447 are off, 298
     // (gratuity threshold) is 0; 436, 439 to 442, 446 and 451 to 499 empty.
+    // (A char, not "0": GCC 12 takes the literal's copy for an overlapping one,
+    // a false -Wrestrict in the optimised build.)
     for (int i : {293, 295, 298, 437, 438, 443, 444, 445, 447})
-        v[size_t(i)] = "0";
+        v[size_t(i)] = '0';
     // Colours: top-menu labels teal, side order 1 dark red, the other
     // side orders, drinks and specials the button face, special 2 white and
     // specials 39 and 40 without a colour; the three heading buttons dark red.

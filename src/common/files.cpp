@@ -116,7 +116,12 @@ void checkStaysInProgramFolder(const fs::path& file) {
 constexpr std::string_view temporaryEnd = ".XXXXXX";
 
 std::string temporaryPattern(const fs::path& file) {
-    return (file.parent_path() / ("." + file.filename().string() + std::string(temporaryEnd))).string();
+    // Appended piece by piece: GCC 12 takes "." + a temporary string for an
+    // overlapping copy (a false -Wrestrict in the optimised build).
+    std::string name = ".";
+    name += file.filename().string();
+    name += temporaryEnd;
+    return (file.parent_path() / name).string();
 }
 
 bool isTemporaryName(std::string_view name) {

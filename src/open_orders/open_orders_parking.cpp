@@ -213,7 +213,7 @@ bool OpenOrdersScreen::recall(OrderScreen& screen, int s) {
     step([&] { screen.ctl("txtdicountholder").setText(slot.discount); });
     const std::string ticket = slot.ticketNumber;
     slot.empty();
-    slot.discount = "0";
+    slot.discount = '0'; // a char, not "0": GCC 12 warns of an overlapping copy (-Wrestrict)
     showSlot(s);
     ctl("Frame3").setVisible(true);
     ctl("Frame3").ZOrder(0);

@@ -19,7 +19,7 @@ namespace order {
 
 namespace {
 
-// A name on the receipt and in the sale record: its first 20 characters.
+// A name on the receipt, and an item's in the sale record: its first 20 characters.
 constexpr size_t nameColumns = 20;
 
 // The four parallel lists of the order.
@@ -152,7 +152,7 @@ bool OrderLines::addDiscountLine(double price, const std::string& reason, double
     return addShownLine(price, reason, reason, rate, LineKind::Item);
 }
 
-bool OrderLines::addShownLine(double price, const std::string& name, const std::string& shown, double rate,
+bool OrderLines::addShownLine(double price, const std::string& name, const std::string& recorded, double rate,
                               LineKind kind) {
     ui::Control& due = c("lbltotamountleft");
     if (!due.Caption().empty() && !pos::isNumber(due.Caption())) return false;
@@ -167,8 +167,8 @@ bool OrderLines::addShownLine(double price, const std::string& name, const std::
 
     if (f.discounted) c("txtdicountholder").setText(f.holderText);
     placeRow({name, f.lineText, pos::plainNumber(rate), pos::moneyText(f.off), kind});
-    stuff_ += itemPart(shown, pos::plainNumber(f.linePrice), kind == LineKind::Cashier);
-    appendReceipt(receiptLine(shown, price == 0 ? "" : f.lineText));
+    stuff_ += itemPart(recorded, pos::plainNumber(f.linePrice), kind == LineKind::Cashier);
+    appendReceipt(receiptLine(pos::firstCharacters(name, nameColumns), price == 0 ? "" : f.lineText));
     taxholder_ = f.tax;
     due.setCaption(f.dueText);
     c("lbltotholder").setCaption(due.Caption());

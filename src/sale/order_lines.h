@@ -56,9 +56,9 @@ class OrderLines {
     // when the amount due is no number or the line would take the order
     // beyond the bound.
     bool addLine(double price, const std::string& name, double rate, LineKind kind = LineKind::Item);
-    // A discount line: as addLine, but the reason goes whole into the
-    // receipt and the sale record (it is the only account of why money came
-    // off); a long one is parted from its amount by one blank.
+    // A discount line: as addLine, but the reason goes whole into the sale
+    // record (it is the only account of why money came off); the receipt,
+    // as for an item, gets its first 20 characters, parted from the amount.
     bool addDiscountLine(double price, const std::string& reason, double rate);
     // The amount due that addLine(price, ..., rate) would leave, as the
     // label would read it, or nothing when it could not add the line.
@@ -156,8 +156,9 @@ class OrderLines {
     bool staysWithinBound(double tax, const std::string& dueText, const std::string& discountHeld,
                           const char* refusal = beyondBoundMessage);
     bool staysWithinBound(const LineFigures& f);
-    // addLine with the name the receipt and the sale record show.
-    bool addShownLine(double price, const std::string& name, const std::string& shown, double rate,
+    // addLine with the name the sale record carries; the receipt shows the
+    // name's first 20 characters.
+    bool addShownLine(double price, const std::string& name, const std::string& recorded, double rate,
                       LineKind kind);
     // Appends the row, or inserts it after the row selected in List1; after
     // an insert no row is selected.

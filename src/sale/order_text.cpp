@@ -9,7 +9,7 @@ std::string receiptLine(std::string_view name, std::string_view amount) {
     std::string line = "\r\n";
     line += name;
     int blanks = receiptWidth - int(pos::characterCount(name)) - int(pos::characterCount(amount));
-    line += std::string(size_t(blanks < 0 ? 1 : blanks), ' ');
+    line += std::string(size_t(blanks < 1 ? 1 : blanks), ' ');
     line += amount;
     return line;
 }

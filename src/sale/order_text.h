@@ -10,9 +10,9 @@ namespace order {
 
 inline constexpr int receiptWidth = 27;
 
-// A line break, then the name and the amount right-aligned in 27 columns.
-// When name and amount together are longer than that, the name, one blank
-// and the amount.
+// A line break, then the name and the amount right-aligned in 27 columns,
+// with at least one blank between them: when name and amount together fill
+// the 27 columns or more, the name, one blank and the amount.
 std::string receiptLine(std::string_view name, std::string_view amount);
 
 // A name as the sale record may carry it. The record has no escapes, so the

@@ -14,14 +14,25 @@ std::string finalTenderPart(std::string_view type, double due) {
     return std::string(type) + ":" + pos::moneyText(due);
 }
 
+namespace {
+
+// Appends "," and the field; "," + a temporary string would make GCC 12 take
+// the copy for an overlapping one (a false -Wrestrict in the optimised build).
+void appendField(std::string& record, std::string_view field) {
+    record += ',';
+    record += field;
+}
+
+} // namespace
+
 std::string saleRecordTail(const SaleClose& close, RecordLength length) {
     std::string tail = finalTenderPart(close.type, close.due);
-    tail += "," + pos::moneyText(close.total);
-    tail += "," + pos::plainNumber(close.tax);
-    tail += "," + pos::moneyText(close.change);
+    appendField(tail, pos::moneyText(close.total));
+    appendField(tail, pos::plainNumber(close.tax));
+    appendField(tail, pos::moneyText(close.change));
     if (length == RecordLength::Full || !close.parking.empty()) {
-        tail += "," + close.ticketnumber;
-        tail += "," + close.parking;
+        appendField(tail, close.ticketnumber);
+        appendField(tail, close.parking);
         tail += std::string(reservedFields - 1, ',');
     }
     return tail;

@@ -128,7 +128,7 @@ TEST(OpenersWithThePromptOpen, HandItTheLastScreenAndRequest) {
     pos::writeWhole("allsetting.txt", "taxrate:0.08:\r\n");
     mainform().Show();
     main2().Show();
-    pos::shared().askpassword = "1";
+    pos::shared().askpassword = '1';
     main2().ctl("txtitemname").setText("Gyro");
 
     ui::user::click(mainform().ctl("Command1"));

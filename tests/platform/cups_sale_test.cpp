@@ -40,10 +40,10 @@ using cupstest::patience;
 std::string settingsWithKitchenTicket() {
     std::vector<std::string> fields = pos::readSettingsForEditor(pos::defaultSettingsText());
     fields.resize(pos::settingsFieldCount);
-    fields[437] = "1";
-    fields[438] = "1";
+    fields[437] = '1';
+    fields[438] = '1';
     fields[439] = "Kitchen";
-    fields[452] = "1";
+    fields[452] = '1';
     return pos::writeSettingsRecord(fields);
 }
 

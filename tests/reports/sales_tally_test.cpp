@@ -158,7 +158,7 @@ reports::ReportFrame frame() {
     f.bussaddress = "12 Main St";
     f.citystatezipcode = "Springfield";
     for (int k = 1; k <= 8; ++k)
-        f.thankyoumsg[k] = "T" + std::to_string(k);
+        f.thankyoumsg[k] = 'T' + std::to_string(k);
     return f;
 }
 

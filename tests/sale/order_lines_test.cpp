@@ -326,6 +326,31 @@ TEST_F(OrderLinesTest, AddedLineGetsTheDiscountItBooks) {
     EXPECT_EQ(rows("lstdiscount"), (Rows{"0.50", "0.00"}));
 }
 
+// A discount's reason is cut to the receipt's name column, as an item's name
+// is, and stands apart from its amount; the list and the sale record keep it
+// whole.
+TEST_F(OrderLinesTest, DiscountReasonIsCutOnTheReceiptAndKeptWholeInTheRecord) {
+    struct Case {
+        const char* reason;
+        double price;
+        const char* receipt;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"Birthday promo voucher", -5, "\r\nBirthday promo vouch  -5.00", "Birthday promo voucher:-5#"},
+        {"Manager Appreciation", -100, "\r\nManager Appreciation -100.00", "Manager Appreciation:-100#"},
+        {"Coupon", -1.5, "\r\nCoupon                -1.50", "Coupon:-1.5#"},
+    };
+    for (const Case& c : cases) {
+        newOrder();
+        ASSERT_TRUE(f.lines.addLine(200, "Platter", 0));
+        ASSERT_TRUE(f.lines.addDiscountLine(c.price, c.reason, 0));
+        EXPECT_EQ(text("txtreceipt"), padded("Platter", "200.00") + c.receipt) << c.reason;
+        EXPECT_EQ(f.stufftowritetofile, std::string("Platter:200#") + c.record) << c.reason;
+        EXPECT_EQ(rows("List1"), (Rows{"Platter", c.reason}));
+    }
+}
+
 TEST_F(OrderLinesTest, SaleRecordNamesCannotBreakTheRecord) {
     ASSERT_TRUE(typed("Soda, large #2", "150", 0));
     ASSERT_TRUE(f.lines.addLine(0, "!default", 0, order::LineKind::Cashier));

@@ -12,10 +12,14 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-TEST(ReceiptLine, FillsTwentySevenColumnsOrFallsBackToOneBlank) {
+TEST(ReceiptLine, FillsTwentySevenColumnsAndKeepsABlankBeforeTheAmount) {
     const std::string twenty(20, 'N');
     EXPECT_EQ(order::receiptLine("Fries", "9.99"), "\r\nFries" + std::string(18, ' ') + "9.99");
-    EXPECT_EQ(order::receiptLine(twenty, "1234.56"), "\r\n" + twenty + "1234.56");
+    EXPECT_EQ(order::receiptLine(std::string(19, 'N'), "1234.56"),
+              "\r\n" + std::string(19, 'N') + " 1234.56");
+    // A name and an amount of 27 columns together do not run into each other.
+    EXPECT_EQ(order::receiptLine(twenty, "1234.56"), "\r\n" + twenty + " 1234.56");
+    EXPECT_EQ(order::receiptLine("Birthday promo voucher", "-5.00"), "\r\nBirthday promo voucher -5.00");
     EXPECT_EQ(order::receiptLine(twenty, "12345.67"), "\r\n" + twenty + " 12345.67");
     EXPECT_EQ(order::receiptLine(twenty, ""), "\r\n" + twenty + std::string(7, ' '));
     EXPECT_EQ(order::receiptLine(std::string(28, '-'), ""), "\r\n" + std::string(28, '-') + " ");

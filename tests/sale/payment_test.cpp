@@ -92,7 +92,7 @@ TEST(TenderKind, CashGivesChangeACardPaysNoMoreThanIsDue) {
 TEST(Receipt, HeaderAndFooterOfACompletedSale) {
     order::ReceiptTexts texts{"Deli", "1 Main St", "Town, ST", "555-0100", {}};
     for (int k = 1; k <= 8; ++k)
-        texts.thankyoumsg[size_t(k)] = "T" + std::to_string(k);
+        texts.thankyoumsg[size_t(k)] = 'T' + std::to_string(k);
     const pos::DateTime now{2015, 11, 14, 14, 5, 9};
     EXPECT_EQ(order::receiptHeader(texts, now, false),
               "Deli\r\n1 Main St\r\nTown, ST\r\n555-0100\r\n11/14/2015/02:05 PM\r\nReceipt # "

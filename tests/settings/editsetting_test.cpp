@@ -31,7 +31,7 @@ class EditSettingSave : public ::testing::Test {
     static std::string record(std::vector<std::pair<int, std::string>> values) {
         std::vector<std::string> fields(500);
         for (int k = 0; k <= 138; ++k)
-            fields[size_t(2 * k + 3)] = "0";
+            fields[size_t(2 * k + 3)] = '0';
         for (auto& [i, v] : values)
             fields[size_t(i)] = v;
         return pos::join(fields, ":") + ":\r\n";

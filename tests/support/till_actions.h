@@ -26,7 +26,7 @@ inline void setText(const char* formName, const char* name, const std::string& t
 // An order on a screen, ready to be paid.
 inline void ringUp(const char* screen) {
     show(screen);
-    pos::shared().skipordertype = "1";
+    pos::shared().skipordertype = '1';
     click(screen, "Command78");
 }
 
