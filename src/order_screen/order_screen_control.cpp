@@ -77,8 +77,10 @@ void kitchenTicket_Click(OrderScreenForm& screen, const ScreenRules& rules) {
 // --- Clock and day close -----------------------------------------------------
 
 // Every 6 seconds: the clock, and the day close when it is due. The counters
-// go back to "0" once per close; the business date moves on only once the
-// close has succeeded, and a failed close is tried again at the next tick.
+// go back to "0" with a close that is made (the daily report window starts
+// every open order screen's new business day), not at every tick of the
+// closing minute; the business date moves on only once the close has
+// succeeded, and a failed close is tried again at the next tick.
 void clock_Timer(OrderScreenForm& screen, const ScreenRules& rules, bool& closePending) {
     const pos::DateTime now = ui::rt().clock().now();
     ui::Control& clock = screen.ctl("Label43");
@@ -86,9 +88,8 @@ void clock_Timer(OrderScreenForm& screen, const ScreenRules& rules, bool& closeP
     if (!closePending) {
         const std::string& closetime = pos::shared().closetime;
         const screen::ClockReading reading{clock.Caption(), pos::shortDate(now), screen.businessdate,
-                                           pos::closingTimePassed(closetime, now, pos::lastDayClose())};
+                                           pos::dayCloseDue(closetime, now)};
         if (!screen::closeIsDue(!rules.compactClock, closetime, reading)) return;
-        screen.resetDayCounters();
     }
     closePending = !screen::closeTheDay();
     if (closePending) {
@@ -96,7 +97,9 @@ void clock_Timer(OrderScreenForm& screen, const ScreenRules& rules, bool& closeP
         ui::step([&] { screen.ctl("Timer4").setEnabled(true); });
         return;
     }
-    screen.businessdate = pos::shortDate(ui::rt().clock().now());
+    // A business date the close left behind (a close by the date that found
+    // nothing to archive) moves on here, its counters with it.
+    if (screen.businessdate != pos::shortDate(ui::rt().clock().now())) screen.startNewBusinessDay();
 }
 
 // --- Screen switching -----------------------------------------------------------
@@ -143,6 +146,14 @@ void compactExpenses_Click(OrderScreenForm& screen) {
 }
 
 } // namespace
+
+void OrderScreenForm::closeMissedDay() {
+    const std::string& closetime = pos::shared().closetime;
+    if (profile_.control.compactClock || !pos::closingTimeSet(closetime)) return;
+    if (!pos::dayCloseDue(closetime, ui::rt().clock().now())) return;
+    // A close that fails is tried again by the clock, as it is still due.
+    if (screen::closeTheDay()) businessdate = pos::shortDate(ui::rt().clock().now());
+}
 
 void OrderScreenForm::bindScreenControl() {
     const ScreenRules& rules = profile_.control;
