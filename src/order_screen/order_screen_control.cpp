@@ -4,6 +4,8 @@
 #include "common/closing_time.h"
 #include "common/dates.h"
 #include "common/errors.h"
+#include "common/files.h"
+#include "common/open_order_files.h"
 #include "common/shared_state.h"
 #include "order_screen/day_close.h"
 #include "order_screen/order_screen_form.h"
@@ -217,12 +219,6 @@ void OrderScreenForm::Form_Unload(int& /*cancel*/) {
 
 namespace {
 
-// The last close as the counters file stamps a save.
-std::string closeStamp() {
-    const std::optional<pos::DateTime>& last = pos::lastDayClose();
-    return last ? pos::lastCloseText(*last) : screen::noCloseYet;
-}
-
 // Whether counters saved earlier still belong to the open business day. A
 // screen that closes by the closing time (or "manual") keeps them until the
 // next close, which may come after midnight or days later; the others, and
@@ -230,14 +226,16 @@ std::string closeStamp() {
 bool ofTheOpenDay(const screen::DayCounters& kept, bool honoursClosingTime) {
     const std::string& closetime = pos::shared().closetime;
     const bool byClose = honoursClosingTime && (closetime == "manual" || pos::closingTimeSet(closetime));
-    if (byClose && !kept.close.empty()) return kept.close == closeStamp();
+    if (byClose && !kept.close.empty()) return kept.close == screen::lastCloseStamp();
     return kept.date == pos::shortDate(ui::rt().clock().now());
 }
 
 } // namespace
 
 screen::DayCounters OrderScreenForm::counters() {
-    screen::DayCounters now{pos::shortDate(ui::rt().clock().now()), closeStamp(), {}};
+    screen::DayCounters now{pos::shortDate(ui::rt().clock().now()), screen::lastCloseStamp(), {}, {}};
+    // No journal yet holds no sale: 0 bytes.
+    now.journal = pos::fileStamp(pos::journalFile).size;
     const ScreenRules& rules = profile_.control;
     std::vector<const char*> labels(rules.dayCounters.begin(), rules.dayCounters.end());
     if (hasControl("lblticketnumber2")) labels.push_back("lblticketnumber2");
@@ -285,9 +283,15 @@ void OrderScreenForm::restoreCounters() {
     keptCounters_.reset();
     if (!kept) kept = screen::readDayCounters(name());
     // Counters of a day closed since missed that close: they start again.
-    if (!kept || !ofTheOpenDay(*kept, !profile_.control.compactClock)) return;
-    countersQuiet_ = true;
-    for (const auto& counter : kept->captions)
-        if (hasControl(counter.first)) ui::step([&] { ctl(counter.first).setCaption(counter.second); });
-    countersQuiet_ = false;
+    const bool ofTheDay = kept && ofTheOpenDay(*kept, !profile_.control.compactClock);
+    if (ofTheDay) {
+        countersQuiet_ = true;
+        for (const auto& counter : kept->captions)
+            if (hasControl(counter.first)) ui::step([&] { ctl(counter.first).setCaption(counter.second); });
+        countersQuiet_ = false;
+    }
+    // The screen's day starts with a save that knows the journal's size, so
+    // that a stop after its first sale's record finds the counters behind
+    // the journal (screen::catchUpDayCounters).
+    if (!ofTheDay || !kept->journal) saveCounters();
 }
