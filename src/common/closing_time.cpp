@@ -1,8 +1,11 @@
 #include "common/closing_time.h"
 
+#include "common/dates.h"
 #include "common/files.h"
 #include "common/numbers.h"
+#include "common/open_order_files.h"
 #include "common/shared_state.h"
+#include "common/strings.h"
 
 #include <charconv>
 #include <cstdint>
@@ -34,20 +37,75 @@ std::optional<int> closingMinute(const std::string& closetime) {
 }
 
 bool closingTimePassed(const std::string& closetime, const DateTime& now,
-                       const std::optional<DateTime>& lastClose) {
+                       const std::optional<DateTime>& lastClose,
+                       const std::optional<DateTime>& oldestRecord) {
     const std::optional<int> minute = closingMinute(closetime);
     if (!minute) return false;
     constexpr std::int64_t day = 24 * 60 * 60 * 1000;
     const std::int64_t at = now.toMillis();
     const std::int64_t todays =
         DateTime{now.year, now.month, now.day, *minute / 60, *minute % 60, 0, 0}.toMillis();
-    // A close stamped later than now was made while the clock ran ahead: it
-    // tells nothing of which closing times have passed since.
-    if (!lastClose || lastClose->toMillis() > at) return at >= todays;
     // The latest closing time to have come: today's, or before it yesterday's.
     // The till may have been off through it, or through several.
     const std::int64_t latest = at >= todays ? todays : todays - day;
+    // A close stamped later than now was made while the clock ran ahead: it
+    // tells nothing of which closing times have passed since. Then the
+    // journal tells whether it holds a day that such a closing time ended.
+    if (!lastClose || lastClose->toMillis() > at) return oldestRecord && oldestRecord->toMillis() < latest;
     return lastClose->toMillis() < latest;
+}
+
+bool dayCloseDue(const std::string& closetime, const DateTime& now) {
+    if (!closingMinute(closetime)) return false;
+    const std::optional<DateTime>& last = lastDayClose();
+    if (last && last->toMillis() <= now.toMillis()) return closingTimePassed(closetime, now, last);
+    return closingTimePassed(closetime, now, last, oldestJournalRecord());
+}
+
+std::optional<DateTime> recordTime(std::string_view line) {
+    std::string_view fields[6];
+    for (size_t k = 0; k < 6; ++k) {
+        const size_t comma = line.find(',');
+        if (comma == std::string_view::npos && k < 5) return std::nullopt;
+        fields[k] = line.substr(0, comma);
+        line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
+    }
+    const std::optional<DateTime> date = parseShortDate(trim(fields[0]));
+    // Year 0 is no day of the calendar (the close files such a record with
+    // the day it closes).
+    if (!date || date->year < 1) return std::nullopt;
+    DateTime t = *date;
+    const std::string_view number = fields[1];
+    if (number.size() > 6 && number.find_first_not_of("0123456789") == std::string_view::npos) {
+        const auto two = [&](size_t at) { return (number[at] - '0') * 10 + (number[at + 1] - '0'); };
+        const size_t clock = number.size() - 6;
+        DateTime rung = t;
+        rung.hour = two(clock);
+        rung.minute = two(clock + 2);
+        rung.second = two(clock + 4);
+        if (rung.hour < 24 && rung.minute < 60 && rung.second < 60 && orderNumber(rung) == number)
+            return rung;
+    }
+    // The number of another date: some time that day, taken at its end.
+    t.hour = 23;
+    t.minute = 59;
+    t.second = 59;
+    t.millisecond = 999;
+    return t;
+}
+
+std::optional<DateTime> oldestJournalRecord() {
+    constexpr size_t head = 64 * 1024;
+    const std::string text = readPart(journalFile, 0, head);
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const size_t end = rest.find("\r\n");
+        // A line the look cut off is no record; the journal's last line is.
+        if (end == std::string_view::npos && text.size() == head) break;
+        if (const std::optional<DateTime> t = recordTime(rest.substr(0, end))) return t;
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
+    }
+    return std::nullopt;
 }
 
 namespace {

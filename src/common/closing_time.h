@@ -22,10 +22,32 @@ std::optional<int> closingMinute(const std::string& closetime);
 // time, today's or an earlier day's, has passed since the last close, which
 // may have been days ago while the program was stopped. With no close known
 // (nothing in lastClose, or a last close later than now, made while the
-// clock ran ahead) it is due once today's closing time has passed. A closing
-// time that does not read is never due.
+// clock ran ahead) it is due when the journal's oldest record, rung at
+// oldestRecord, was rung before the latest closing time to have come: a
+// fresh install shut down every night before its closing time still closes
+// its first day the next morning, and a start whose journal holds only
+// records rung since that closing time closes nothing. A closing time that
+// does not read is never due.
 bool closingTimePassed(const std::string& closetime, const DateTime& now,
-                       const std::optional<DateTime>& lastClose);
+                       const std::optional<DateTime>& lastClose,
+                       const std::optional<DateTime>& oldestRecord = std::nullopt);
+
+// closingTimePassed with the last close recorded and, only while none is
+// known, the journal's oldest record (oldestJournalRecord).
+bool dayCloseDue(const std::string& closetime, const DateTime& now);
+
+// When a journal line was rung: its date (field 0) at the time its order
+// number (field 1, pos::orderNumber) gives when that number is of the same
+// date, else at the last moment of that date, as a recalled order keeps the
+// number of its parking. Nothing for a line of fewer than six fields (cut
+// short as it was written) or one whose date does not read.
+std::optional<DateTime> recordTime(std::string_view line);
+
+// The time of the journal's oldest record: the first record at its head
+// whose time reads (recordTime), looked for only in the journal's first
+// 64 KB, so that a long journal is not read whole. Nothing when there is
+// none there.
+std::optional<DateTime> oldestJournalRecord();
 
 // The time of the last close that succeeded, kept across restarts in one
 // line "yyyy-mm-ddThh:mm:ss.mmm", so that a start of the program does not

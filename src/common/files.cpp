@@ -304,6 +304,23 @@ std::string readAll(const FileRef& file) {
     return text;
 }
 
+std::string readPart(const FileRef& file, std::uintmax_t offset, size_t length) {
+    if (unreadableFiles().count(file.path().string()) && fileExists(file)) return {};
+    Fd fd(::open(file.path().c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    std::string text(length, '\0');
+    size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd.get(), text.data() + got, length - got, off_t(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    text.resize(got);
+    return text;
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     if (text.empty()) return lines;

@@ -67,6 +67,11 @@ std::string readAll(const FileRef& file);
 // the readers that treat an unreadable file as an empty one.
 std::string readAllOrEmpty(const FileRef& file);
 
+// Up to length bytes of the file from offset on (fewer at its end): a look
+// at the head or the tail of a long file without reading it whole. Empty
+// when the file is missing or cannot be read.
+std::string readPart(const FileRef& file, std::uintmax_t offset, size_t length);
+
 // Splits on CR LF exactly, as records are split: "a\r\nb\r\n" gives "a", "b"
 // and "", a lone CR or LF stays inside its line, and an empty text gives no
 // lines.

@@ -49,6 +49,9 @@ struct SharedState {
     // Whether the first order-screen load since the start did the start's
     // work (order_screen/program_start.h).
     bool programStarted = false;
+    // Whether an order screen told, since the start, that the settings'
+    // default tax is no rate (order_screen/order_screen_settings.h).
+    bool defaultRateTold = false;
 
     // The colour of the top-menu label pressed last, as decimal text; its
     // click paints it back.

@@ -1,8 +1,16 @@
 #include "order_screen/day_counters.h"
 
+#include "common/closing_time.h"
+#include "common/errors.h"
 #include "common/files.h"
 #include "common/numbers.h"
+#include "common/open_order_files.h"
 #include "common/strings.h"
+#include "sale/sale_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
 
 #include <cstdint>
 
@@ -80,6 +88,11 @@ void readSaveLine(std::string_view line, std::vector<std::pair<std::string, Foun
             save.dated = true;
         } else if (name == "close") {
             save.counters.close = value;
+        } else if (name == "journal") {
+            std::uintmax_t bytes = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bytes);
+            if (error == std::errc() && end == value.data() + value.size() && !value.empty())
+                save.counters.journal = bytes;
         } else {
             setCaption(save.counters, name, value);
         }
@@ -114,6 +127,7 @@ std::string saveLine(std::string_view screen, const DayCounters& counters) {
     if (plainWord(counters.date)) line += counters.date;
     line += " close=";
     if (plainWord(counters.close)) line += counters.close;
+    if (counters.journal) line += " journal=" + std::to_string(*counters.journal);
     for (const auto& [label, caption] : counters.captions)
         if (isDayCounter(label) && !caption.empty() && plainWord(caption))
             line += " " + label + "=" + caption;
@@ -146,6 +160,76 @@ std::optional<DayCounters> readDayCounters(std::string_view screen) {
     for (auto& [name, counters] : readDayCountersText(pos::readAllOrEmpty(dayCountersFile)))
         if (name == screen) return std::move(counters);
     return std::nullopt;
+}
+
+std::string lastCloseStamp() {
+    const std::optional<pos::DateTime>& last = pos::lastDayClose();
+    return last ? pos::lastCloseText(*last) : noCloseYet;
+}
+
+namespace {
+
+// The latest save of any screen: the file's last whole save line.
+std::optional<std::pair<std::string, DayCounters>> latestSave(const std::string& text) {
+    const std::vector<std::string> lines = pos::splitReaderLines(text);
+    for (size_t k = lines.size(); k-- > 0;) {
+        if (lines[k].find(checkKey) == std::string::npos) continue;
+        std::vector<std::pair<std::string, Found>> one;
+        readSaveLine(lines[k], one);
+        if (!one.empty() && one[0].second.dated) return std::pair{one[0].first, one[0].second.counters};
+    }
+    return std::nullopt;
+}
+
+// Which screen rang a sale record; nothing for a refund or a line that is
+// no whole record.
+const char* ringingScreen(std::string_view line, order::SaleLine& sale) {
+    if (order::readSaleLine(line, sale) != order::RecordKind::Record) return nullptr;
+    if (sale.totalText.starts_with('-')) return nullptr;
+    if (std::count(line.begin(), line.end(), ',') == 5) return "main2";
+    for (const order::ItemPiece& item : sale.items)
+        if (order::isCashierName(item.name())) return "mainform";
+    return "main2big";
+}
+
+std::string raised(const std::string& caption, long by) {
+    return std::to_string(std::min(maxDayCounter, std::stol(caption) + by));
+}
+
+} // namespace
+
+void catchUpDayCounters() {
+    const std::string text = pos::readAllOrEmpty(dayCountersFile);
+    std::vector<std::pair<std::string, DayCounters>> all = readDayCountersText(text);
+    const auto latest = latestSave(text);
+    if (!latest || !latest->second.journal || latest->second.close != lastCloseStamp()) return;
+    const std::uintmax_t seen = *latest->second.journal;
+    const pos::FileStamp journal = pos::fileStamp(pos::journalFile);
+    // A journal as long as the latest save saw, or shorter (closed since),
+    // holds no sale past it; one grown by more than a stop can lose is
+    // another journal, not caught up.
+    constexpr std::uintmax_t longestCatchUp = 1024 * 1024;
+    if (!journal.exists || journal.size <= seen || journal.size - seen > longestCatchUp) return;
+    std::map<std::string, long, std::less<>> rung;
+    order::SaleLine sale;
+    for (const std::string& line :
+         pos::splitLines(pos::readPart(pos::journalFile, seen, journal.size - seen)))
+        if (const char* screen = ringingScreen(line, sale)) ++rung[screen];
+    for (auto& [screen, counters] : all) {
+        const auto found = rung.find(screen);
+        if (found == rung.end() || counters.close != latest->second.close) continue;
+        std::string rings = "0";
+        for (auto& [label, caption] : counters.captions)
+            if (label == "Label33") rings = caption = raised(caption, found->second);
+        for (auto& [label, caption] : counters.captions)
+            if (label == "lblticketnumber2" && std::stol(caption) < std::stol(rings)) caption = rings;
+        counters.journal = journal.size;
+        try {
+            writeDayCounters(screen, counters);
+        } catch (const pos::RuntimeError&) {
+            // The screen reads the counters it has; its next save tells.
+        }
+    }
 }
 
 void writeDayCounters(std::string_view screen, const DayCounters& counters) {

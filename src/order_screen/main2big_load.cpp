@@ -40,7 +40,7 @@ void Main2big::Form_Load() {
 
     // The escapes are undone here too, so that a comma typed in the editor
     // never shows as "!.!" on a button or a receipt.
-    step([&] { currenttax = screen::rateField(fields, pos::settings::defaultRate.number); });
+    screen::takeDefaultRate(fields, currenttax);
     screen::unescapeOrderScreenFields(fields);
     screen::fillMenus(*this, fields, {2, 18, false});
     screen::fillSpecialsAndReceiptTexts(*this, fields, phoneline);

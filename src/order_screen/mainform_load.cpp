@@ -18,4 +18,5 @@ void MainForm::Form_Load() {
     startOrderEntry();
     screen::loadOrderScreen(*this, {firstRun_, phonenumber, &savedtax});
     restoreCounters();
+    closeMissedDay();
 }

@@ -4,6 +4,8 @@
 #include "common/closing_time.h"
 #include "common/dates.h"
 #include "common/errors.h"
+#include "common/files.h"
+#include "common/open_order_files.h"
 #include "common/shared_state.h"
 #include "order_screen/day_close.h"
 #include "order_screen/order_screen_form.h"
@@ -77,8 +79,10 @@ void kitchenTicket_Click(OrderScreenForm& screen, const ScreenRules& rules) {
 // --- Clock and day close -----------------------------------------------------
 
 // Every 6 seconds: the clock, and the day close when it is due. The counters
-// go back to "0" once per close; the business date moves on only once the
-// close has succeeded, and a failed close is tried again at the next tick.
+// go back to "0" with a close that is made (the daily report window starts
+// every open order screen's new business day), not at every tick of the
+// closing minute; the business date moves on only once the close has
+// succeeded, and a failed close is tried again at the next tick.
 void clock_Timer(OrderScreenForm& screen, const ScreenRules& rules, bool& closePending) {
     const pos::DateTime now = ui::rt().clock().now();
     ui::Control& clock = screen.ctl("Label43");
@@ -86,9 +90,8 @@ void clock_Timer(OrderScreenForm& screen, const ScreenRules& rules, bool& closeP
     if (!closePending) {
         const std::string& closetime = pos::shared().closetime;
         const screen::ClockReading reading{clock.Caption(), pos::shortDate(now), screen.businessdate,
-                                           pos::closingTimePassed(closetime, now, pos::lastDayClose())};
+                                           pos::dayCloseDue(closetime, now)};
         if (!screen::closeIsDue(!rules.compactClock, closetime, reading)) return;
-        screen.resetDayCounters();
     }
     closePending = !screen::closeTheDay();
     if (closePending) {
@@ -96,7 +99,9 @@ void clock_Timer(OrderScreenForm& screen, const ScreenRules& rules, bool& closeP
         ui::step([&] { screen.ctl("Timer4").setEnabled(true); });
         return;
     }
-    screen.businessdate = pos::shortDate(ui::rt().clock().now());
+    // A business date the close left behind (a close by the date that found
+    // nothing to archive) moves on here, its counters with it.
+    if (screen.businessdate != pos::shortDate(ui::rt().clock().now())) screen.startNewBusinessDay();
 }
 
 // --- Screen switching -----------------------------------------------------------
@@ -143,6 +148,14 @@ void compactExpenses_Click(OrderScreenForm& screen) {
 }
 
 } // namespace
+
+void OrderScreenForm::closeMissedDay() {
+    const std::string& closetime = pos::shared().closetime;
+    if (profile_.control.compactClock || !pos::closingTimeSet(closetime)) return;
+    if (!pos::dayCloseDue(closetime, ui::rt().clock().now())) return;
+    // A close that fails is tried again by the clock, as it is still due.
+    if (screen::closeTheDay()) businessdate = pos::shortDate(ui::rt().clock().now());
+}
 
 void OrderScreenForm::bindScreenControl() {
     const ScreenRules& rules = profile_.control;
@@ -206,12 +219,6 @@ void OrderScreenForm::Form_Unload(int& /*cancel*/) {
 
 namespace {
 
-// The last close as the counters file stamps a save.
-std::string closeStamp() {
-    const std::optional<pos::DateTime>& last = pos::lastDayClose();
-    return last ? pos::lastCloseText(*last) : screen::noCloseYet;
-}
-
 // Whether counters saved earlier still belong to the open business day. A
 // screen that closes by the closing time (or "manual") keeps them until the
 // next close, which may come after midnight or days later; the others, and
@@ -219,14 +226,16 @@ std::string closeStamp() {
 bool ofTheOpenDay(const screen::DayCounters& kept, bool honoursClosingTime) {
     const std::string& closetime = pos::shared().closetime;
     const bool byClose = honoursClosingTime && (closetime == "manual" || pos::closingTimeSet(closetime));
-    if (byClose && !kept.close.empty()) return kept.close == closeStamp();
+    if (byClose && !kept.close.empty()) return kept.close == screen::lastCloseStamp();
     return kept.date == pos::shortDate(ui::rt().clock().now());
 }
 
 } // namespace
 
 screen::DayCounters OrderScreenForm::counters() {
-    screen::DayCounters now{pos::shortDate(ui::rt().clock().now()), closeStamp(), {}};
+    screen::DayCounters now{pos::shortDate(ui::rt().clock().now()), screen::lastCloseStamp(), {}, {}};
+    // No journal yet holds no sale: 0 bytes.
+    now.journal = pos::fileStamp(pos::journalFile).size;
     const ScreenRules& rules = profile_.control;
     std::vector<const char*> labels(rules.dayCounters.begin(), rules.dayCounters.end());
     if (hasControl("lblticketnumber2")) labels.push_back("lblticketnumber2");
@@ -274,9 +283,15 @@ void OrderScreenForm::restoreCounters() {
     keptCounters_.reset();
     if (!kept) kept = screen::readDayCounters(name());
     // Counters of a day closed since missed that close: they start again.
-    if (!kept || !ofTheOpenDay(*kept, !profile_.control.compactClock)) return;
-    countersQuiet_ = true;
-    for (const auto& counter : kept->captions)
-        if (hasControl(counter.first)) ui::step([&] { ctl(counter.first).setCaption(counter.second); });
-    countersQuiet_ = false;
+    const bool ofTheDay = kept && ofTheOpenDay(*kept, !profile_.control.compactClock);
+    if (ofTheDay) {
+        countersQuiet_ = true;
+        for (const auto& counter : kept->captions)
+            if (hasControl(counter.first)) ui::step([&] { ctl(counter.first).setCaption(counter.second); });
+        countersQuiet_ = false;
+    }
+    // The screen's day starts with a save that knows the journal's size, so
+    // that a stop after its first sale's record finds the counters behind
+    // the journal (screen::catchUpDayCounters).
+    if (!ofTheDay || !kept->journal) saveCounters();
 }

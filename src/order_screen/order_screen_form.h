@@ -179,6 +179,11 @@ class OrderScreenForm : public OrderScreen {
     // day, so that only the day close sets them back to "0". The last step
     // of every load.
     void restoreCounters();
+    // On a screen that closes by the closing time, after restoreCounters: a
+    // close that fell due while the program was stopped (or the screen
+    // closed) is made now, before the screen takes a sale, so that a sale
+    // rung before the first clock tick counts in the new business day.
+    void closeMissedDay();
 
   private:
     // Binds the handlers of screen control by the screen's own rules.

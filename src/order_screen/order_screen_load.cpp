@@ -156,7 +156,7 @@ void loadOrderScreen(OrderScreenForm& screen, const LoadPlan& plan) {
         if (readTaxAndSettings(screen, plan.firstRun, fields)) break;
     }
 
-    step([&] { screen.currenttax = rateField(fields, F::defaultRate.number); });
+    takeDefaultRate(fields, screen.currenttax);
     if (plan.savedRate) step([&] { *plan.savedRate = screen.currenttax; });
     unescapeOrderScreenFields(fields);
     fillMenus(screen, fields, {1, 19, true});

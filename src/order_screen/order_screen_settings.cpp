@@ -2,8 +2,11 @@
 
 #include "common/errors.h"
 #include "common/files.h"
+#include "common/money.h"
 #include "common/numbers.h"
+#include "common/settings_fields.h"
 #include "common/settings_record.h"
+#include "common/shared_state.h"
 #include "common/strings.h"
 #include "ui/msgbox.h"
 #include "ui/steps.h"
@@ -43,6 +46,19 @@ double rateField(const std::vector<std::string>& fields, int i) {
     const std::string& rate = field(fields, i);
     if (!pos::isTaxRate(rate)) pos::typeMismatch();
     return pos::toNumber(rate);
+}
+
+void takeDefaultRate(const std::vector<std::string>& fields, double& rate) {
+    if (ui::step([&] { rate = rateField(fields, pos::settings::defaultRate.number); })) return;
+    bool& told = pos::shared().defaultRateTold;
+    if (told || size_t(pos::settings::defaultRate.number) >= fields.size()) return;
+    const std::string& typed = fields[size_t(pos::settings::defaultRate.number)];
+    if (typed.empty()) return;
+    told = true;
+    ui::MsgBox("The default tax \"" + typed +
+                   "\" in the settings is not a tax rate from 0 to 1. Items ring at the tax rate " +
+                   pos::plainNumber(rate) + " until a rate such as 0.0825 is saved in the settings.",
+               ui::vbExclamation);
 }
 
 int wholeField(const std::vector<std::string>& fields, int i) {

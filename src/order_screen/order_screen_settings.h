@@ -46,6 +46,11 @@ double numberField(const std::vector<std::string>& fields, int i);
 // Field i as a tax rate from 0 to 1 (pos::isTaxRate); throws when it is
 // none, so that the rate in force stays.
 double rateField(const std::vector<std::string>& fields, int i);
+// The settings' default tax (field 1) into rate. A value that is no rate
+// from 0 to 1 (a percentage typed by hand, "8.25") leaves the rate in force,
+// and the first load since the start tells so in a message box naming that
+// rate; an empty value, which the editor allows, is told nothing.
+void takeDefaultRate(const std::vector<std::string>& fields, double& rate);
 // Field i as a whole number (check-box values): the colour rules below.
 int wholeField(const std::vector<std::string>& fields, int i);
 // Field i as a control colour: a decimal number rounded half to even that

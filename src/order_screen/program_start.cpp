@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "common/shared_state.h"
 #include "order_screen/day_close.h"
+#include "order_screen/day_counters.h"
 
 namespace screen {
 
@@ -15,6 +16,7 @@ void startProgram() {
     started = true;
     pos::removeLeftoverTemporaries();
     completeCutShortClose();
+    catchUpDayCounters();
 }
 
 } // namespace screen

@@ -8,8 +8,9 @@ namespace screen {
 
 // At the first order-screen load since the start: removes the temporary
 // files of whole-file writes a stop of the program cut short
-// (pos::removeLeftoverTemporaries), then completes a close cut short
-// (completeCutShortClose). Later loads do nothing here.
+// (pos::removeLeftoverTemporaries), completes a close cut short
+// (completeCutShortClose), then catches the day counters up with the sales
+// a stop left them behind (catchUpDayCounters). Later loads do nothing here.
 void startProgram();
 
 } // namespace screen

@@ -129,7 +129,7 @@ day_close::RunResult DailyReportWindow::closeAndSummarise() {
     options.today = pos::shortDate(now);
     options.honourClosingTime = rules_.smallWindow;
     options.closetime = pos::shared().closetime;
-    options.closingTimePassed = pos::closingTimePassed(options.closetime, now, pos::lastDayClose());
+    options.closingTimePassed = pos::dayCloseDue(options.closetime, now);
     options.emptyOpenOrders = rules_.smallWindow;
     options.setClock = [this](bool on) { setMainClock(on); };
     const day_close::RunResult run = day_close::runDailyClose(options);

@@ -28,17 +28,18 @@ TEST(ClosingTime, TheHourOfTheSettingsList) {
 
 // Due once a closing time, today's or an earlier day's, has passed and no
 // close was made since; a last close at or after it means done. With no
-// close known, or one later than now, only today's closing time counts.
+// close known, or one later than now, the journal's oldest record decides:
+// due when it was rung before the latest closing time to have come.
 TEST(ClosingTime, PassedSinceTheLastClose) {
     struct Case {
         const char* closetime;
         pos::DateTime now;
         std::optional<pos::DateTime> lastClose;
         bool due;
+        std::optional<pos::DateTime> oldest = std::nullopt;
     };
     const Case cases[] = {
         {"10 00 PM", at(14, 15, 0), {}, false},
-        {"10 00 PM", at(14, 22, 0), {}, true},
         {"10 00 PM", at(14, 22, 30), at(14, 9, 0), true},
         {"10 00 PM", at(14, 22, 30), at(14, 22, 0), false},
         {"10 00 PM", at(15, 9, 0), at(14, 22, 0), false},
@@ -53,16 +54,82 @@ TEST(ClosingTime, PassedSinceTheLastClose) {
         {"2 00 AM", at(15, 1, 0), at(13, 2, 0), true},
         {"2 00 AM", pos::DateTime{2015, 12, 1, 1, 0, 0, 0}, at(29, 2, 0), true},
         {"2 00 AM", pos::DateTime{2015, 12, 1, 1, 0, 0, 0}, at(30, 2, 0), false},
+        // No close known: the journal's oldest record decides. A fresh
+        // install shut down at 9:30 PM closes its first day the next morning.
+        {"10 00 PM", at(15, 9, 0), {}, true, at(14, 10, 0)},
+        {"10 00 PM", at(14, 22, 0), {}, true, at(14, 21, 59)},
+        {"10 00 PM", at(14, 22, 0), {}, false, at(14, 22, 0)},
+        {"10 00 PM", at(14, 22, 30), {}, false},
+        // An upgrade started at noon on this morning's sales: nothing.
+        {"2 00 AM", at(15, 12, 0), {}, false, at(15, 9, 0)},
+        {"2 00 AM", at(15, 12, 0), {}, true, at(15, 1, 59)},
+        {"2 00 AM", at(15, 1, 0), {}, true, at(13, 23, 0)},
+        {"2 00 AM", at(15, 1, 0), {}, false, at(14, 3, 0)},
+        // A record rung while the clock ran ahead closes nothing yet.
+        {"10 00 PM", at(14, 23, 0), {}, false, at(20, 9, 0)},
         // A close later than now was made while the clock ran ahead.
-        {"10 00 PM", at(14, 15, 0), at(20, 22, 0), false},
-        {"10 00 PM", at(14, 22, 0), at(20, 22, 0), true},
+        {"10 00 PM", at(14, 15, 0), at(20, 22, 0), false, at(14, 9, 0)},
+        {"10 00 PM", at(14, 22, 0), at(20, 22, 0), true, at(14, 9, 0)},
+        {"10 00 PM", at(14, 22, 0), at(20, 22, 0), false},
         {"10 00 PM", at(14, 22, 0), at(14, 22, 0), false},
-        {"manual", at(14, 23, 0), {}, false},
-        {"abc", at(14, 23, 0), {}, false},
+        {"manual", at(14, 23, 0), {}, false, at(13, 9, 0)},
+        {"abc", at(14, 23, 0), {}, false, at(13, 9, 0)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(pos::closingTimePassed(c.closetime, c.now, c.lastClose), c.due)
-            << c.closetime << " " << c.now.hour << ":" << c.now.minute;
+        EXPECT_EQ(pos::closingTimePassed(c.closetime, c.now, c.lastClose, c.oldest), c.due)
+            << c.closetime << " " << c.now.day << " " << c.now.hour << ":" << c.now.minute;
+}
+
+// A journal record was rung at its date and its order number's time; an
+// order number of another date (a recalled parking) gives the end of the
+// date. A record cut short, or without a readable date, tells nothing.
+TEST(ClosingTime, WhenARecordWasRung) {
+    const std::string tail = ",Tea:2.00#Cash:2.16,2.16,0.16,0.00";
+    const pos::DateTime endOf14{2015, 11, 14, 23, 59, 59, 999};
+    const std::pair<std::string, std::optional<pos::DateTime>> cases[] = {
+        {"11/14/2015,11142015213005" + tail, pos::DateTime{2015, 11, 14, 21, 30, 5, 0}},
+        {"1/5/2016,152016080000" + tail + ",,,,", pos::DateTime{2016, 1, 5, 8, 0, 0, 0}},
+        {"11/14/2015,11132015213005" + tail, endOf14},
+        {"11/14/2015,11142015256000" + tail, endOf14},
+        {"11/14/2015,abc" + tail, endOf14},
+        {"11/14/2015,11142015213005,Tea:2.00#Cash:2.16,2.16", std::nullopt},
+        {"11/31/2015,11312015213005" + tail, std::nullopt},
+        {"11/14/0000,11142015213005" + tail, std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [line, time] : cases)
+        EXPECT_EQ(pos::recordTime(line), time) << line;
+}
+
+// The oldest record is the first at the journal's head whose time reads;
+// only the head is looked at, so a long journal is not read whole.
+TEST(ClosingTime, TheOldestRecordIsAtTheJournalsHead) {
+    fakes::Headless env;
+    pos::createFolder("data");
+    const char* journal = "data/mytodaydata.txt";
+    EXPECT_EQ(pos::oldestJournalRecord(), std::nullopt);
+    pos::writeWhole(journal, "\r\n");
+    EXPECT_EQ(pos::oldestJournalRecord(), std::nullopt);
+    const std::string record = "11/14/2015,11142015090000,Tea:2.00#Cash:2.16,2.16,0.16,0.00";
+    pos::writeWhole(journal, "\r\nnot a record\r\n11/14/2015,1114201508\r\n" + record + "\r\n" +
+                                 "11/13/2015,11132015090000,Tea:2.00#Cash:2.16,2.16,0.16,0.00\r\n");
+    EXPECT_EQ(pos::oldestJournalRecord(), (pos::DateTime{2015, 11, 14, 9, 0, 0, 0}));
+    // The journal's last line, even without its line end.
+    pos::writeWhole(journal, "\r\n" + record);
+    EXPECT_EQ(pos::oldestJournalRecord(), (pos::DateTime{2015, 11, 14, 9, 0, 0, 0}));
+    // Past the head: not looked for.
+    pos::writeWhole(journal, std::string(70000, 'x') + "\r\n" + record + "\r\n");
+    EXPECT_EQ(pos::oldestJournalRecord(), std::nullopt);
+    // A long journal is not read whole.
+    std::string many;
+    for (int k = 0; k < 5000; ++k)
+        many += record + "\r\n";
+    pos::writeWhole(journal, many);
+    int wholeReads = 0;
+    pos::setFileReadHook([&](const std::filesystem::path&) { ++wholeReads; });
+    EXPECT_EQ(pos::oldestJournalRecord(), (pos::DateTime{2015, 11, 14, 9, 0, 0, 0}));
+    pos::setFileReadHook({});
+    EXPECT_EQ(wholeReads, 0);
 }
 
 // The last close reads only in the one form it is written in, and only as a

@@ -664,6 +664,51 @@ TEST(CrashPoints, KilledAtRandomWhileRunningDays) {
     fs::remove(log);
 }
 
+// Killed after a sale's record is flushed and before its counters line is
+// written (the first, second or third sale of the day), the program starts
+// with the ring counter and the ticket number covering that sale, and the
+// next sale takes the next ticket number: none repeats.
+TEST(CrashPoints, KilledBetweenASaleAndItsCountersLine) {
+    for (int sales = 1; sales <= 3; ++sales) {
+        const std::string where = "(killed in sale " + std::to_string(sales) + ")";
+        const fs::path folder = fakes::freshFolder();
+        const fs::path log = folder.string() + ".log";
+        const fs::path shown = folder.string() + ".shown";
+        setUpFolder(folder);
+        const int ended = fakes::inChild(folder, [&] {
+            Till till(folder, log);
+            for (int r = 1; r < sales; ++r)
+                till.day(r, "cash sale on the main screen");
+            pos::setFileOperationHook([](long, pos::FileOperation op, const fs::path& file) {
+                if (op == pos::FileOperation::Flush && file.filename() == "mytodaydata.txt")
+                    ::_exit(crashedCode);
+            });
+            till.day(sales, "cash sale on the main screen");
+        });
+        ASSERT_EQ(ended, crashedCode) << where;
+        ASSERT_EQ(fakes::inChild(folder,
+                                 [&] {
+                                     Till till(folder, log);
+                                     show("mainform");
+                                     std::ofstream out(shown);
+                                     out << form("mainform").ctl("Label33").Caption() << " "
+                                         << form("mainform").ctl("lblticketnumber2").Caption();
+                                     till.oneSale(sales + 1);
+                                     out << " " << form("mainform").ctl("Label33").Caption() << " "
+                                         << form("mainform").ctl("lblticketnumber2").Caption();
+                                 }),
+                  0)
+            << where;
+        std::string got;
+        std::getline(std::ifstream(shown), got);
+        const std::string n = std::to_string(sales), next = std::to_string(sales + 1);
+        EXPECT_EQ(got, n + " " + n + " " + next + " " + next) << where;
+        fs::remove_all(folder);
+        fs::remove(log);
+        fs::remove(shown);
+    }
+}
+
 namespace {
 
 // What the readers make of a sale file: the report tally's figures and item

@@ -35,7 +35,8 @@ Captions read(const char* screen) {
 screen::DayCounters saved(const std::string& rings, const std::string& ticket) {
     return {"1/15/2026",
             screen::noCloseYet,
-            {{"Label33", rings}, {"Label42", "1"}, {"lblticketnumber2", ticket}}};
+            {{"Label33", rings}, {"Label42", "1"}, {"lblticketnumber2", ticket}},
+            {}};
 }
 
 class DayCountersFile : public ::testing::Test {
@@ -163,6 +164,46 @@ TEST_F(DayCountersAtTheTill, CountersComeBackExactlyAfterAKill) {
     EXPECT_EQ(main.ctl("Label41").Caption(), "1");
 }
 
+// A power cut loses the counters lines the system had not yet written out,
+// never a sale record, which is flushed: started again, each screen's ring
+// counter and ticket number cover the sales it rang past the counters the
+// file kept, and a refund raises none.
+TEST_F(DayCountersAtTheTill, CountersLeftBehindTheJournalCatchUpAtTheStart) {
+    sale();
+    const std::string behind = pos::readAll(screen::dayCountersFile);
+    sale();
+    for (const char* other : {"main2", "main2big"}) {
+        till::ringUp(other);
+        till::click(other, "cmdcash");
+        till::click(other, "Command6");
+    }
+    till::refund(0, {"Command19", "Command20", "Command17"});
+    till::click("refundfrm", "Command37");
+    sale();
+    pos::writeWhole(screen::dayCountersFile, behind);
+
+    ui::Runtime::reset();
+    pos::resetSharedState();
+    std::map<std::string, std::string> shown;
+    for (const char* name : {"mainform", "main2", "main2big"}) {
+        till::show(name);
+        shown[name] = till::form(name).ctl("Label33").Caption();
+    }
+    EXPECT_EQ(shown,
+              (std::map<std::string, std::string>{{"mainform", "3"}, {"main2", "1"}, {"main2big", "1"}}));
+    EXPECT_EQ(till::form("mainform").ctl("lblticketnumber2").Caption(), "3");
+    EXPECT_EQ(till::form("main2").ctl("lblticketnumber2").Caption(), "1");
+    sale();
+    EXPECT_EQ(till::form("mainform").ctl("lblticketnumber2").Caption(), "4");
+    // Caught up once: the next start reads the same counters.
+    ui::Runtime::reset();
+    pos::resetSharedState();
+    till::show("main2");
+    EXPECT_EQ(till::form("main2").ctl("Label33").Caption(), "1");
+    till::show("mainform");
+    EXPECT_EQ(till::form("mainform").ctl("Label33").Caption(), "4");
+}
+
 } // namespace
 
 namespace {
@@ -179,8 +220,9 @@ int countersTemporaries() {
 } // namespace
 
 // Killed while the counters file is rewritten whole, after its temporary
-// file is written or also flushed, the program leaves that file behind; the
-// next start removes it, and the counters file keeps its old text.
+// file is written or also flushed, the program leaves that file behind and
+// the counters file keeps its old text; the next start removes the
+// temporary file and reads the counters the old text holds.
 TEST_F(DayCountersAtTheTill, TheStartRemovesTheTemporaryFileOfARewriteKilled) {
     // A file past the size at which the next save rewrites it.
     screen::writeDayCounters("main2", saved("7", "7"));
@@ -201,11 +243,12 @@ TEST_F(DayCountersAtTheTill, TheStartRemovesTheTemporaryFileOfARewriteKilled) {
         });
         ASSERT_EQ(end, 77) << where << ": the counters file was not rewritten";
         ASSERT_EQ(countersTemporaries(), 1) << where;
+        EXPECT_TRUE(pos::readAll(screen::dayCountersFile) == full) << where;
 
         ui::Runtime::reset();
         pos::resetSharedState();
         till::show("mainform");
         EXPECT_EQ(countersTemporaries(), 0) << where;
-        EXPECT_TRUE(pos::readAll(screen::dayCountersFile) == full) << where;
+        EXPECT_EQ(read("main2"), captionsOf(saved("7", "7"))) << where;
     }
 }

@@ -296,7 +296,8 @@ TEST_F(DayClose, AtTheChangeOfDateTheCountersResetAndTheDayCloses) {
 }
 
 // A failed close keeps the business date and is tried again at the next
-// tick; the counters go back to "0" once, not at every try.
+// tick; the counters count the day the journal still holds until a close
+// is made, and then go back to "0" once.
 TEST_F(DayClose, AFailedCloseIsTriedAgainAtTheNextTick) {
     OrderScreenForm& s = screen("mainform");
     s.Show();
@@ -306,17 +307,18 @@ TEST_F(DayClose, AFailedCloseIsTriedAgainAtTheNextTick) {
     DayCloseProbe::fail = true;
     env.wait(6000);
     EXPECT_EQ(DayCloseProbe::closes, 1);
-    EXPECT_EQ(counters(s), "0 0 0 0 ");
+    EXPECT_EQ(counters(s), "5 5 5 5 ");
     EXPECT_EQ(s.businessdate, "1/15/2026");
-    s.ctl("Label33").setCaption("1"); // a sale meanwhile
+    s.ctl("Label33").setCaption("6"); // a sale meanwhile
     // Past the closing minute, and with the clock stopped by the failed close.
     env.clock.set({2026, 1, 16, 2, 1, 0, 0});
     env.wait(6000);
     EXPECT_EQ(DayCloseProbe::closes, 2);
-    EXPECT_EQ(s.ctl("Label33").Caption(), "1");
+    EXPECT_EQ(s.ctl("Label33").Caption(), "6");
     DayCloseProbe::fail = false;
     env.wait(6000);
     EXPECT_EQ(DayCloseProbe::closes, 3);
+    EXPECT_EQ(counters(s), "0 0 0 0 ");
     EXPECT_EQ(s.businessdate, "1/16/2026");
     EXPECT_EQ(s.ctl("Label43").Caption(), "2 01 AM");
     env.wait(6000);
