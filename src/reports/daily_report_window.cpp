@@ -41,13 +41,30 @@ DailyReportWindow::DailyReportWindow(std::string name, const ui::FormDesign& des
         handle(control, e, std::move(fn));
     });
     procedure("dodailyreport_t", [this] { dodailyreport_t(); });
-    procedure("completeCutShortClose", [] {
-        if (const auto close = day_close::completeCutShortClose();
-            close && close->status == day_close::CloseResult::Closed)
-            pos::recordDayClose(ui::rt().clock().now());
-    });
+    procedure("completeCutShortClose", [this] { completeCutShortClose(); });
     expose("daytext", daytext_);
     expose("dayclosefailed", dayclosefailed_);
+}
+
+// At the start: a close cut short is completed, or its failure told as a
+// close's is, once; the next close tries it again first.
+void DailyReportWindow::completeCutShortClose() {
+    const std::optional<day_close::CloseResult> close = day_close::completeCutShortClose();
+    if (!close) return;
+    if (close->status == day_close::CloseResult::Closed) {
+        pos::recordDayClose(ui::rt().clock().now());
+        return;
+    }
+    tellOnce(close->alert);
+}
+
+// A failed close is told once in a message box, not again at each retry
+// of the clock while the failure stays the same.
+void DailyReportWindow::tellOnce(const std::string& alert) {
+    if (alert == shownAlert_) return;
+    // Kept before the box shows: a tick while it is open finds it told.
+    shownAlert_ = alert;
+    if (!alert.empty()) ui::MsgBox(alert);
 }
 
 void DailyReportWindow::Form_Load() {
@@ -104,12 +121,7 @@ void DailyReportWindow::dodailyreport_t() {
 
     const day_close::RunResult run = closeAndSummarise();
     // Told once, after every file and control is written.
-    const std::string alert = run.close ? run.close->alert : std::string();
-    if (!alert.empty() && alert != shownAlert_) {
-        shownAlert_ = alert;
-        ui::MsgBox(alert);
-    }
-    if (run.close) shownAlert_ = alert;
+    if (run.close) tellOnce(run.close->alert);
 }
 
 // The status line shows the last failure of the call; a close without one

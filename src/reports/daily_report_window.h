@@ -35,6 +35,8 @@ class DailyReportWindow : public ui::Form {
 
   private:
     day_close::RunResult closeAndSummarise();
+    void completeCutShortClose();
+    void tellOnce(const std::string& alert);
     void LoadOutOfStock();
     void setMainClock(bool on);
     void startNewBusinessDay();
