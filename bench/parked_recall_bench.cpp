@@ -3,6 +3,7 @@
 // receipt box and the totals. Timed beside a floor measured in the same run:
 // the same receipt text built in a bare std::string, a line at a time.
 #include "common/files.h"
+#include "common/money.h"
 #include "common/parked_orders.h"
 #include "sale/order_text.h"
 #include "support/headless.h"
@@ -46,8 +47,9 @@ class RecallBench {
         pos::parkedOrders().forget();
         pos::ParkedSlot& slot = pos::parkedOrders().slot(slotNumber);
         slot.lines = lines;
-        slot.total = "1.35";
-        slot.tax = "0.10";
+        // Each line 1.25 and its tax 0.10, as the tile shows the table.
+        slot.total = pos::moneyText(1.35 * double(lines.size()));
+        slot.tax = pos::moneyText(0.10 * double(lines.size()));
         ui::Form& screen = ui::rt().form("mainform");
         ui::rt().dispatch([&] { screen.Show(); });
         ui::user::click(screen.ctl("Command103"));
