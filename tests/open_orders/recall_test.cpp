@@ -35,6 +35,15 @@ class Recall : public ::testing::Test {
         pos::writeWhole("allsetting.txt", "taxrate:0.08:\r\n");
         pos::parkedOrders().forget();
     }
+    // The open-orders screen opened from the main screen, the table chosen.
+    static ui::Form& tableChosen(MainForm& screen, int slot) {
+        screen.Show();
+        ui::user::click(screen.ctl("Command103"));
+        ui::Form& tables = ui::rt().form("frmaddopenbig");
+        ui::user::click(tables.ctl("Command8"));
+        ui::user::click(tables.ctl("Command1", slot));
+        return tables;
+    }
     void TearDown() override {
         ui::rt().ports().view = nullptr;
         pos::parkedOrders().forget();
@@ -54,11 +63,7 @@ TEST_F(Recall, ATableOfManyLinesWritesTheReceiptOnce) {
     slot.tax = "240.00";
 
     MainForm& screen = mainform();
-    screen.Show();
-    ui::user::click(screen.ctl("Command103"));
-    ui::Form& tables = ui::rt().form("frmaddopenbig");
-    ui::user::click(tables.ctl("Command8"));
-    ui::user::click(tables.ctl("Command1", 5));
+    ui::Form& tables = tableChosen(screen, 5);
     ui::rt().ports().view = &view;
     ui::user::click(tables.ctl("Command6"));
     ui::rt().ports().view = nullptr;
@@ -83,11 +88,7 @@ TEST_F(Recall, ATableWhoseFileCannotBeReadIsNotRecalled) {
     pos::failReads(pos::openOrderFile(5), true);
 
     MainForm& screen = mainform();
-    screen.Show();
-    ui::user::click(screen.ctl("Command103"));
-    ui::Form& tables = ui::rt().form("frmaddopenbig");
-    ui::user::click(tables.ctl("Command8"));
-    ui::user::click(tables.ctl("Command1", 5));
+    ui::Form& tables = tableChosen(screen, 5);
     ui::user::click(tables.ctl("Command6"));
     pos::failReads(pos::openOrderFile(5), false);
 
