@@ -3,6 +3,8 @@
 // receipt box and the totals. Timed beside a floor measured in the same run:
 // the same receipt text built in a bare std::string, a line at a time.
 #include "common/files.h"
+#include "common/money.h"
+#include "common/open_order_files.h"
 #include "common/parked_orders.h"
 #include "sale/order_text.h"
 #include "support/headless.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,13 +44,23 @@ class RecallBench {
         pos::writeWhole("tax.txt", "tax:0.08:\r\n");
         pos::writeWhole("allsetting.txt", "taxrate:0.08:\r\n");
     }
+    // The table's record in its slot's file, as a parking writes it (each
+    // line 1.25 and its tax 0.10), read back as at a start: the recall
+    // rewrites that file.
     void ready(const std::vector<pos::ParkedLine>& lines) {
         ui::Runtime::reset();
+        pos::Parking parking;
+        parking.lines = lines;
+        parking.due = pos::moneyText(1.35 * double(lines.size()));
+        parking.tax = pos::moneyText(0.10 * double(lines.size()));
+        parking.orderNumber = "11142015140000";
+        pos::createFolder("data");
+        pos::writeWhole(pos::openOrderFile(slotNumber),
+                        "\r\n11/14/2015,11142015140000,Item:1.25#Cash:0,0,0,0.00,6," +
+                            pos::parkingField(parking) + std::string(19, ',') + "\r\n");
         pos::parkedOrders().forget();
-        pos::ParkedSlot& slot = pos::parkedOrders().slot(slotNumber);
-        slot.lines = lines;
-        slot.total = "1.35";
-        slot.tax = "0.10";
+        if (pos::parkedOrders().slot(slotNumber).lines.size() != lines.size())
+            throw std::logic_error("the table does not read back");
         ui::Form& screen = ui::rt().form("mainform");
         ui::rt().dispatch([&] { screen.Show(); });
         ui::user::click(screen.ctl("Command103"));

@@ -88,13 +88,25 @@ int64_t centsOf(double amount) {
     return std::llround(roundCents(amount) * 100);
 }
 
-// Whether the amount due and the tax are what the lines ring when the
-// parking is recalled: each line at its price (to the cent) and its rate,
-// the tax the sum of the lines' taxes, the amount due the sum of their
-// prices and taxes (as the order screen's lines add them). A parking of
-// other figures, or of no lines, would show one thing on its tile and ring
-// another; the order screen writes none. The lines are within the bounds,
-// so the sums stay far inside what 64 bits hold.
+// The tax of the lines as the previous version rang them: the order's tax
+// rounded to the cent again after each line, in the order of the lines.
+int64_t runningTax(const std::vector<ParkedLine>& lines) {
+    double tax = 0;
+    for (const ParkedLine& line : lines)
+        tax = roundCents(tax + roundCents(toNumber(line.price)) * numberOrZero(line.rate));
+    return centsOf(tax);
+}
+
+// Whether the amount due and the tax are what the lines ring: each line at
+// its price (to the cent) and its rate, the tax the sum of the lines' taxes,
+// the amount due the sum of their prices and the tax (as the order screen's
+// lines add them). The previous version rounded the order's tax as it grew
+// instead, which can put it a cent or so from its lines' taxes (a credit
+// whose tax falls on a half cent): its tax reads too, and a recall rings it
+// (OrderScreen::addParkedLines). A parking of other figures, or of no
+// lines, would show one thing on its tile and ring another; no till writes
+// one. The lines are within the bounds, so the sums stay far inside what 64
+// bits hold.
 bool linesGiveTheTotals(const Parking& p) {
     if (p.lines.empty()) return false;
     int64_t prices = 0, tax = 0;
@@ -104,7 +116,33 @@ bool linesGiveTheTotals(const Parking& p) {
         prices += std::llround(price * 100);
         tax += std::llround(lineTax(price, numberOrZero(line.rate)) * 100);
     }
-    return centsOf(numberOrZero(p.tax)) == tax && centsOf(numberOrZero(p.due)) == prices + tax;
+    const int64_t parkedTax = centsOf(numberOrZero(p.tax));
+    if (centsOf(numberOrZero(p.due)) != prices + parkedTax) return false;
+    return parkedTax == tax || parkedTax == runningTax(p.lines);
+}
+
+// The one rule of what a slot's file keeps when its orders go (see
+// openOrderFileAfterClose): a parking field written whole that does not
+// read always, one that reads only when `keepReadable`. The field is read
+// only where that decides something.
+std::string keptRecords(const std::string& text, bool keepReadable, int* unreadable) {
+    std::vector<std::string> lines = splitLines(text);
+    if (!lines.empty()) lines.pop_back(); // after the last CR LF
+    std::string kept = "\r\n";
+    for (const std::string& line : lines) {
+        const std::vector<std::string> fields = split(line, ",");
+        // A field that reads is whole too.
+        if (fields.size() <= parkingFieldIndex || !isWholeParkingField(fields[parkingFieldIndex])) continue;
+        if (keepReadable && !unreadable) {
+            kept += line + "\r\n";
+            continue;
+        }
+        const bool reads = readParkingField(fields[parkingFieldIndex]).has_value();
+        if (!reads && unreadable) ++*unreadable;
+        if (reads && !keepReadable) continue;
+        kept += line + "\r\n";
+    }
+    return kept;
 }
 
 } // namespace
@@ -158,6 +196,14 @@ bool isWholeParkingField(std::string_view field) {
     const std::string start = std::string(fieldStart) + partSeparator;
     const std::string end = partSeparator + std::string(fieldEnd);
     return field.size() >= start.size() + fieldEnd.size() && field.starts_with(start) && field.ends_with(end);
+}
+
+std::string openOrderFileAfterClose(const std::string& text, int* unreadable) {
+    return keptRecords(text, true, unreadable);
+}
+
+std::string openOrderFileAfterRecall(const std::string& text, int* unreadable) {
+    return keptRecords(text, false, unreadable);
 }
 
 void ParkedSlot::add(const Parking& parking) {

@@ -43,12 +43,15 @@ struct Parking {
 // empty total, tax or discount counts as 0), a rate that is not a number
 // from 0 to 1 (pos::isTaxRate, or empty), or a line count other than the
 // lines'. So does one whose amount due and tax are not, to the cent, what
-// its lines ring at recall (each line's tax pos::lineTax of its price and
-// rate, the tax their sum, the amount due the prices and the tax), or that
-// has no lines: its tile would show one thing and its recall ring another.
-// The order screens never ring an order beyond those bounds, and the
-// open-orders screen parks only what reads back, so every parking the till
-// writes reads back.
+// its lines ring (each line's tax pos::lineTax of its price and rate, the
+// tax their sum, the amount due the prices and the tax), or that has no
+// lines: its tile would show one thing and its recall ring another. A tax
+// the previous version gave the lines reads too: it rounded the order's tax
+// to the cent after each line, in the order of the lines, and so a credit
+// whose tax falls on a half cent can put it a cent from its lines' taxes; a
+// recall rings the tax as parked. The order screens never ring an order
+// beyond those bounds, and the open-orders screen parks only what reads
+// back, so every parking the till writes reads back.
 std::string parkingField(const Parking& parking);
 std::optional<Parking> readParkingField(std::string_view field);
 
@@ -61,6 +64,18 @@ bool isWholeParkingField(std::string_view field);
 
 // The field of the slot-file records that carries the parking.
 inline constexpr size_t parkingFieldIndex = 7;
+
+// What the file of a parking slot holds after the day close: one empty
+// line, and after it the records that carry a parking (the order still
+// parked there), in their order. So are the records whose parking field is
+// whole (isWholeParkingField) but does not read, a figure beyond the bounds
+// or totals other than the lines give: no tile shows them, and rather than
+// delete them the close keeps them and counts them in `unreadable`. A last
+// line without its line end is no record, and a field cut short no parking.
+std::string openOrderFileAfterClose(const std::string& text, int* unreadable = nullptr);
+// What it holds after a recall has taken the slot's order: the same, but
+// without the records that read (their order is on the order screen now).
+std::string openOrderFileAfterRecall(const std::string& text, int* unreadable = nullptr);
 
 struct ParkedSlot {
     std::vector<ParkedLine> lines;

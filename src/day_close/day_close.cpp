@@ -284,22 +284,6 @@ std::vector<PendingBlock> pendingBlocks(std::string_view recordText, std::string
     return pending;
 }
 
-std::string openOrderFileAfterClose(const std::string& text, int* unreadable) {
-    std::vector<std::string> lines = pos::splitLines(text);
-    if (!lines.empty()) lines.pop_back(); // after the last CR LF
-    std::string kept = crlf;
-    for (const std::string& line : lines) {
-        const std::vector<std::string> fields = pos::split(line, ",");
-        // A field that reads is whole too.
-        if (fields.size() <= pos::parkingFieldIndex ||
-            !pos::isWholeParkingField(fields[pos::parkingFieldIndex]))
-            continue;
-        kept += line + crlf;
-        if (unreadable && !pos::readParkingField(fields[pos::parkingFieldIndex])) ++*unreadable;
-    }
-    return kept;
-}
-
 // --- The close ---------------------------------------------------------------
 
 namespace {
@@ -492,7 +476,7 @@ void Closing::emptyOpenOrderFiles() {
             }
             const std::string text = pos::readAll(path);
             int unreadable = 0;
-            const std::string after = openOrderFileAfterClose(text, &unreadable);
+            const std::string after = pos::openOrderFileAfterClose(text, &unreadable);
             if (unreadable) keptUnreadable.push_back(path);
             if (text != after) pos::writeWhole(path, after);
         } catch (const pos::RuntimeError& e) {

@@ -160,15 +160,6 @@ CloseResult closeDay(const std::string& newestDate, bool emptyOpenOrders, const 
 // read, when no close record is there.
 std::optional<CloseResult> completeCutShortClose();
 
-// What the file of a parking slot holds after the close: one empty line,
-// and after it the records that carry a parking (the order still parked
-// there), in their order. So are the records whose parking field is whole
-// (pos::isWholeParkingField) but does not read, a figure beyond the bounds
-// or totals other than the lines give: no tile shows them, and rather than
-// delete them the close keeps them and counts them in `unreadable`. A last
-// line without its line end is no record, and a field cut short no parking.
-std::string openOrderFileAfterClose(const std::string& text, int* unreadable = nullptr);
-
 // --- Day summary -------------------------------------------------------------
 
 // Today's records summed as the daily report window's views sum them: read

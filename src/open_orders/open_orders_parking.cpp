@@ -179,7 +179,9 @@ bool OpenOrdersScreen::parkOnEmptySlot(OrderScreen& screen, int s, const pos::Pa
 
 // The lines go to the order screen first; only then is the slot's file
 // emptied (rewritten whole). When either fails the order screen takes the
-// lines back and the slot stays as it was.
+// lines back and the slot stays as it was. A parking written whole that
+// does not read (no tile shows it) stays in the file, as at the day close,
+// and the cashier is told which file holds it.
 void OpenOrdersScreen::Command6_Click() {
     const int s = currentSlot();
     OrderScreen* screen = orderScreen();
@@ -187,22 +189,39 @@ void OpenOrdersScreen::Command6_Click() {
     ui::Control& readyToPay = ctl("Command6");
     readyToPay.setEnabled(false);
     bool recalled = false;
-    step([&] { recalled = recall(*screen, s); });
+    int unreadable = 0;
+    step([&] { recalled = recall(*screen, s, unreadable); });
     if (!recalled) {
         readyToPay.setEnabled(pos::parkedOrders().slot(s).holdsLines());
         ui::MsgBox(notRecalledMessage);
+    } else if (unreadable > 0) {
+        ui::MsgBox(keptUnreadableMessage(s));
     }
 }
 
-bool OpenOrdersScreen::recall(OrderScreen& screen, int s) {
+std::string OpenOrdersScreen::keptUnreadableMessage(int slot) {
+    return "Recall: kept parked orders that could not be read in data\\" + pos::openOrderFileName(slot);
+}
+
+// The slot's file is read before anything changes: one that cannot be read
+// may hold what must be kept, and the recall is refused.
+bool OpenOrdersScreen::recall(OrderScreen& screen, int s, int& unreadable) {
     pos::ParkedSlot& slot = pos::parkedOrders().slot(s);
     const bool holds = slot.holdsLines();
     // An empty box gives 0.
     const double lineDiscount = pos::numberOrZero(screen.ctl("txtdiscount").Text());
-
-    if (!screen.addParkedLines(slot.lines)) return false;
+    const std::string file = pos::openOrderFile(s);
+    std::string after;
     try {
-        pos::writeWhole(pos::openOrderFile(s), "\r\n");
+        after = pos::openOrderFileAfterRecall(pos::fileExists(file) ? pos::readAll(file) : std::string(),
+                                              &unreadable);
+    } catch (const pos::RuntimeError&) {
+        return false;
+    }
+
+    if (!screen.addParkedLines(slot.lines, slot.tax)) return false;
+    try {
+        pos::writeWhole(file, after);
     } catch (const pos::RuntimeError&) {
         screen.takeBackParkedLines();
         return false;

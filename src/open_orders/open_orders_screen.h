@@ -29,6 +29,8 @@ class OpenOrdersScreen : public ui::Form {
     static constexpr const char* tableBeyondBoundMessage =
         "This order cannot be added to this table: the table's total or tax would go beyond 9,999,999.99.";
     static constexpr const char* notRecalledMessage = "The order could not be taken from this table.";
+    // After a recall whose slot's file keeps parkings that do not read.
+    static std::string keptUnreadableMessage(int slot);
 
     // The name keyboard names a call-in or online slot: its button shows the
     // name for as long as the program runs. A number that is no parking slot
@@ -60,7 +62,9 @@ class OpenOrdersScreen : public ui::Form {
     bool parkOnFilledSlot(OrderScreen& screen, int slot, const pos::Parking& parking);
     // The order screen's lines and totals as a parking on the slot.
     pos::Parking parkingOf(OrderScreen& screen, int slot);
-    bool recall(OrderScreen& screen, int slot);
+    // `unreadable`: the parkings written whole that do not read, which the
+    // slot's file keeps.
+    bool recall(OrderScreen& screen, int slot, int& unreadable);
     void openKeyboard(int slot);
 
     // Shows slot n's lines, totals and name in its controls.

@@ -226,13 +226,16 @@ std::vector<pos::ParkedLine> OrderScreenForm::parkableLines() {
 
 // Each line is added as the recall adds one: a price still typed goes first
 // as a line of its own (the Add press), then the parked line at its parked
-// price, discount and rate.
-bool OrderScreenForm::addParkedLines(const std::vector<pos::ParkedLine>& parked) {
+// price, discount and rate. What the parked tax differs from the lines'
+// taxes (a table parked by the previous version) goes on the order last.
+bool OrderScreenForm::addParkedLines(const std::vector<pos::ParkedLine>& parked, const std::string& tax) {
     const order::OrderLines::Snapshot before = lines.snapshot();
     const order::OrderLines::ReceiptHold hold(lines);
+    double linesTax = 0;
     for (const pos::ParkedLine& line : parked) {
         bool added = false;
         step([&] { btnadd_Click(); });
+        const double taxBefore = taxholder;
         step([&] {
             if (!pos::isNumber(line.price)) return;
             added = lines.addParkedLine(pos::toNumber(line.price), line.name,
@@ -242,6 +245,12 @@ bool OrderScreenForm::addParkedLines(const std::vector<pos::ParkedLine>& parked)
             lines.restore(before);
             return false;
         }
+        linesTax += taxholder - taxBefore;
+    }
+    const double difference = pos::roundCents(pos::numberOrZero(tax) - linesTax);
+    if (difference != 0 && !lines.addParkedTax(difference)) {
+        lines.restore(before);
+        return false;
     }
     beforeRecall_ = before;
     return true;

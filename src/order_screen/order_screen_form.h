@@ -38,7 +38,7 @@ class OrderScreenForm : public OrderScreen {
     bool addPickedLine(const std::string& name, const std::string& price, double rate) override;
     // Parking and recall of the open orders (src/order/order_entry.cpp).
     std::vector<pos::ParkedLine> parkableLines() override;
-    bool addParkedLines(const std::vector<pos::ParkedLine>& lines) override;
+    bool addParkedLines(const std::vector<pos::ParkedLine>& lines, const std::string& tax) override;
     void takeBackParkedLines() override;
 
     // The rate for the next item.

@@ -221,6 +221,24 @@ bool OrderLines::addParkedLine(double price, const std::string& name, double dis
     return true;
 }
 
+bool OrderLines::addParkedTax(double difference) {
+    ui::Control& due = c("lbltotamountleft");
+    if (!pos::isNumber(due.Caption())) return false;
+    double tax = 0;
+    std::string dueText;
+    try {
+        tax = pos::roundCents(taxholder_ + difference);
+        dueText = pos::moneyText(pos::toNumber(due.Caption()) + difference);
+    } catch (const pos::RuntimeError&) {
+        return false;
+    }
+    if (!staysWithinBound(tax, dueText, c("txtdicountholder").Text())) return false;
+    taxholder_ = tax;
+    due.setCaption(dueText);
+    c("lbltotholder").setCaption(due.Caption());
+    return true;
+}
+
 std::pair<double, std::string> OrderLines::totalsWith(double price, double rate) {
     const std::string shown = c("lbltotamountleft").Caption();
     const double dueBefore = shown.empty() ? 0 : pos::toNumber(shown);

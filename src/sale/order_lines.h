@@ -80,6 +80,13 @@ class OrderLines {
     // addLine. Returns false, changing nothing, when the amount due is no
     // number or the line would take the order beyond the bound.
     bool addParkedLine(double price, const std::string& name, double discount, double rate);
+    // What a recalled table's tax differs from its lines' taxes (one parked
+    // by the previous version, which rounded the order's tax as it grew): the
+    // order's tax, amount due and total move by `difference`, no line added,
+    // so that the order rings what the table's tile shows. Returns false,
+    // changing nothing, when the amount due is no number or the order would
+    // go beyond the bound.
+    bool addParkedTax(double difference);
 
     // While one lives, the receipt lines added gather here and reach the
     // receipt box in one write when it ends: a recall of many lines copies

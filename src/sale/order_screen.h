@@ -69,9 +69,14 @@ class OrderScreen : public ui::Form {
     // Parking: the order lines on this screen, as its four lists hold them.
     virtual std::vector<pos::ParkedLine> parkableLines() = 0;
     // Recall: adds the parked lines after the lines on the screen, each with
-    // its price and discount amount as parked and its own rate. All or none:
-    // false, changing nothing, when one cannot be added.
-    virtual bool addParkedLines(const std::vector<pos::ParkedLine>& lines) = 0;
+    // its price and discount amount as parked and its own rate, and the
+    // order's tax grows by `tax`, the tax they were parked with, and its
+    // amount due by their prices and that tax. A table parked by the
+    // previous version, which rounded the order's tax as it grew, may have
+    // a tax a cent or so from its lines' own: the order rings what the
+    // table's tile shows. All or none: false, changing nothing, when one
+    // cannot be added.
+    virtual bool addParkedLines(const std::vector<pos::ParkedLine>& lines, const std::string& tax) = 0;
     // Takes back what the last addParkedLines added (the recall could not
     // finish).
     virtual void takeBackParkedLines() = 0;

@@ -59,6 +59,8 @@ TEST(ParkingField, OnlyWhatTypedEntryTakesReadsBack) {
         bool reads;
     };
     const pos::ParkedLine wrap{"Wrap", "8.99", "0.00", "0.08"};
+    const pos::ParkedLine fish{"Fish", "10.00", "0.00", "0.05"};
+    const pos::ParkedLine coupon{"Coupon", "-0.50", "0.00", "0.05"};
     auto withWrap = [&](void (*change)(pos::Parking&)) {
         pos::Parking p = parking({wrap}, "9.71", "0.72");
         change(p);
@@ -78,6 +80,12 @@ TEST(ParkingField, OnlyWhatTypedEntryTakesReadsBack) {
         // 2.00 at 8.25% is 0.165, 0.17; -0.25 at 10% is -0.025, -0.03.
         {"each line's tax rounded on its own, halves away from zero",
          parking({{"A", "2.00", "0.00", "0.0825"}, {"B", "-0.25", "0.00", "0.1"}}, "1.89", "0.14"), true},
+        // The previous version rounded the order's tax after each line: 0.50
+        // for the fish, then 0.50 - 0.025 = 0.475, so 0.48. Each line's tax
+        // on its own is 0.50 and -0.03.
+        {"the previous version's tax, rounded as the order grew", parking({fish, coupon}, "9.98", "0.48"),
+         true},
+        {"the same lines, each taxed on its own", parking({fish, coupon}, "9.97", "0.47"), true},
 
         {"a price a cent over", parking({{"A", "10000000.00", "0.00", "0"}}, "10000000.00", "0"), false},
         {"a price of 20 digits",
@@ -104,6 +112,12 @@ TEST(ParkingField, OnlyWhatTypedEntryTakesReadsBack) {
          parking({{"Soda", "9999999.99", "0.00", "0.08"}}, "1.62", "0.12"), false},
         {"a line at rate 1 parked without its tax",
          parking({{"A", "9999999.99", "0.00", "1"}}, "9999999.99", "0"), false},
+        {"a tax a cent from either rounding", parking({fish, coupon}, "9.99", "0.49"), false},
+        {"the previous version's tax with the amount due of the other",
+         parking({fish, coupon}, "9.97", "0.48"), false},
+        // In this order the previous version's tax is -0.03, then 0.47.
+        {"the previous version's tax of the lines in another order", parking({coupon, fish}, "9.98", "0.48"),
+         false},
         // Rounded once over the order, 0.165 + 0.165 would be 0.33.
         {"the tax rounded over the order",
          parking({{"A", "2.00", "0.00", "0.0825"}, {"B", "2.00", "0.00", "0.0825"}}, "4.33", "0.33"), false},
@@ -197,6 +211,48 @@ TEST_F(ParkedOrdersFromFiles, ARecordBeyondTheBoundsOrOtherThanItsLinesIsPassedO
     EXPECT_EQ(eleven.orderNumber, "11142015140509");
     EXPECT_FALSE(pos::parkedOrders().slot(12).holdsLines());
     EXPECT_EQ(pos::parkedOrders().slot(12).total, "0.00");
+}
+
+// What a slot's file keeps when its order goes: a recall takes the parkings
+// that read (their lines are on the order screen) and keeps, as the day
+// close does, every parking written whole that does not read, counted; the
+// close keeps both. What carries no whole parking goes at either.
+TEST_F(ParkedOrdersFromFiles, ARecallKeepsTheParkingsThatDoNotReadAsTheCloseDoes) {
+    const std::string parked =
+        record("11/14/2015", parking({{"Wrap", "8.99", "0.00", "0.08"}}, "9.71", "0.72"), "5");
+    const std::string added =
+        record("0/0/0000", parking({{"Soda", "1.50", "0.00", "0.08"}}, "1.62", "0.12"), "5");
+    const std::string otherTotals =
+        record("0/0/0000", parking({{"Soda", "1.50", "0.00", "0.08"}}, "1.63", "0.13"), "5");
+    const std::string beyond =
+        record("0/0/0000", parking({{"Pie", "123456789", "0.00", "0.08"}}, "1.00", "0"), "5");
+    const std::string cutShort = parked.substr(0, parked.find(";end")) + std::string(19, ',') + "\r\n";
+    const std::string noParking = "11/14/2015,1,Old:1#Cash:1,1,0,0.00,3,,,,,,,,,,,,,,,,,,,,\r\n";
+    struct Case {
+        std::string before, afterRecall, afterClose;
+        int unreadable;
+    };
+    const Case cases[] = {
+        {"\r\n" + parked + added, "\r\n", "\r\n" + parked + added, 0},
+        {"\r\n" + parked + otherTotals + noParking + added + beyond, "\r\n" + otherTotals + beyond,
+         "\r\n" + parked + otherTotals + added + beyond, 2},
+        {otherTotals + cutShort + parked, "\r\n" + otherTotals, "\r\n" + otherTotals + parked, 1},
+        // The last line never got its line end: no record.
+        {"\r\n" + parked + beyond.substr(0, beyond.size() - 2), "\r\n", "\r\n" + parked, 0},
+        {"", "\r\n", "\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        int atRecall = 0, atClose = 0;
+        EXPECT_EQ(pos::openOrderFileAfterRecall(c.before, &atRecall), c.afterRecall) << c.before;
+        EXPECT_EQ(pos::openOrderFileAfterClose(c.before, &atClose), c.afterClose) << c.before;
+        EXPECT_EQ(atRecall, c.unreadable) << c.before;
+        EXPECT_EQ(atClose, c.unreadable) << c.before;
+        // What a recall leaves shows no order, and a close keeps it all.
+        EXPECT_EQ(pos::openOrderFileAfterClose(c.afterRecall), c.afterRecall) << c.before;
+        pos::writeWhole(pos::openOrderFile(5), c.afterRecall);
+        pos::parkedOrders().forget();
+        EXPECT_FALSE(pos::parkedOrders().slot(5).holdsLines()) << c.before;
+    }
 }
 
 TEST_F(ParkedOrdersFromFiles, AnUnreadableFileLeavesItsSlotEmpty) {

@@ -494,7 +494,7 @@ TEST_F(DayCloseTest, AParkedOrderKeepsItsRecordsAtTheClose) {
         {"\r\n", "\r\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(day_close::openOrderFileAfterClose(c.before), c.after) << c.before;
+        EXPECT_EQ(pos::openOrderFileAfterClose(c.before), c.after) << c.before;
 
     // The close itself: slot 5 keeps its order, slot 6 is emptied, and a
     // slot file that cannot be read is left as it is and named.
@@ -544,7 +544,7 @@ TEST_F(DayCloseTest, AParkingThatDoesNotReadIsKeptAndNamed) {
     };
     for (const Case& c : cases) {
         int unreadable = 0;
-        EXPECT_EQ(day_close::openOrderFileAfterClose(c.before, &unreadable), c.after) << c.before;
+        EXPECT_EQ(pos::openOrderFileAfterClose(c.before, &unreadable), c.after) << c.before;
         EXPECT_EQ(unreadable, c.unreadable) << c.before;
     }
 
