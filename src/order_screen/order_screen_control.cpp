@@ -205,11 +205,22 @@ void OrderScreenForm::bindScreenControl() {
     }
 }
 
+namespace {
+
+// The journal's size as a counters save notes it; no journal yet holds no
+// sale: 0 bytes.
+std::uintmax_t journalSize() {
+    return pos::fileStamp(pos::journalFile).size;
+}
+
+} // namespace
+
 // Whichever order screen closes takes these windows with it, as it would its
 // own windows: the settings editor, which closes the order screens in the
 // middle of its save, then stays to finish the save and closes itself.
 void OrderScreenForm::Form_Unload(int& /*cancel*/) {
     keptCounters_ = counters();
+    keptCounters_->journal = journalSize();
     screen::closeForms({forms::Dialog1, forms::Dialog2, forms::Form2, forms::aboutBox, forms::Form4,
                         forms::refundScreen, forms::editsetting, forms::onedayreport},
                        ui::vbFormOwner);
@@ -234,8 +245,6 @@ bool ofTheOpenDay(const screen::DayCounters& kept, bool honoursClosingTime) {
 
 screen::DayCounters OrderScreenForm::counters() {
     screen::DayCounters now{pos::shortDate(ui::rt().clock().now()), screen::lastCloseStamp(), {}, {}};
-    // No journal yet holds no sale: 0 bytes.
-    now.journal = pos::fileStamp(pos::journalFile).size;
     const ScreenRules& rules = profile_.control;
     std::vector<const char*> labels(rules.dayCounters.begin(), rules.dayCounters.end());
     if (hasControl("lblticketnumber2")) labels.push_back("lblticketnumber2");
@@ -253,7 +262,11 @@ void OrderScreenForm::counter_Change(const char* label) {
 void OrderScreenForm::saveCounters() {
     if (countersQuiet_) return;
     screen::DayCounters now = counters();
+    // Counters the last save holds already are not saved again; only a save
+    // that writes looks up the journal's size, once a sale at the most.
+    if (savedCounters_) now.journal = savedCounters_->journal;
     if (savedCounters_ == now) return;
+    now.journal = journalSize();
     try {
         screen::writeDayCounters(name(), now);
     } catch (const pos::RuntimeError& e) {

@@ -195,7 +195,7 @@ class OrderScreenForm : public OrderScreen {
     bool dayClosePending_ = false;
 
     // The day counters and the ticket number, as the labels show them now,
-    // dated today.
+    // dated today (the journal's size is left to the save).
     screen::DayCounters counters();
     // Any change of a counter label: the ring counter's mirror, then the
     // counters saved.
