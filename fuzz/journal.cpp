@@ -1,9 +1,11 @@
 // The day journal (data/mytodaydata.txt) and the list of closed days as the
 // daily report windows read them at a close call: whatever the journal
 // holds, the call reports its trouble instead of throwing, and a close that
-// says it closed has put every record into the day files exactly once.
+// says it closed has put every record into the day files exactly once. The
+// oldest record the start looks for at the journal's head is one it holds.
 #include "fuzz_support.h"
 
+#include "common/closing_time.h"
 #include "common/files.h"
 #include "common/strings.h"
 #include "day_close/day_close.h"
@@ -26,6 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Folder folder;
     folder.write(day_close::journalFile, parts[0]);
     if (!parts[1].empty()) folder.write(day_close::datesFile, parts[1]);
+
+    // The oldest record the start looks for is one of the journal's own.
+    if (const std::optional<pos::DateTime> oldest = pos::oldestJournalRecord()) {
+        bool found = false;
+        for (const std::string& line : pos::splitLines(parts[0]))
+            found = found || pos::recordTime(line) == oldest;
+        if (!found) fuzz::fail("an oldest record the journal does not hold", parts[0]);
+    }
 
     day_close::RunOptions options;
     options.today = "11/16/2015";

@@ -98,14 +98,16 @@ std::optional<DateTime> oldestJournalRecord() {
     constexpr size_t head = 64 * 1024;
     const std::string text = readPart(journalFile, 0, head);
     std::string_view rest = text;
+    std::optional<DateTime> oldest;
     while (!rest.empty()) {
         const size_t end = rest.find("\r\n");
         // A line the look cut off is no record; the journal's last line is.
         if (end == std::string_view::npos && text.size() == head) break;
-        if (const std::optional<DateTime> t = recordTime(rest.substr(0, end))) return t;
+        if (const std::optional<DateTime> t = recordTime(rest.substr(0, end)))
+            if (!oldest || t->toMillis() < oldest->toMillis()) oldest = t;
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
     }
-    return std::nullopt;
+    return oldest;
 }
 
 namespace {

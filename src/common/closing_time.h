@@ -43,10 +43,11 @@ bool dayCloseDue(const std::string& closetime, const DateTime& now);
 // short as it was written) or one whose date does not read.
 std::optional<DateTime> recordTime(std::string_view line);
 
-// The time of the journal's oldest record: the first record at its head
-// whose time reads (recordTime), looked for only in the journal's first
-// 64 KB, so that a long journal is not read whole. Nothing when there is
-// none there.
+// The time of the journal's oldest record: the earliest time rung
+// (recordTime) among the records at its head, whatever their order (a
+// table parked on an earlier day and paid first thing is timed at the end
+// of its day), looked for only in the journal's first 64 KB, so that a long
+// journal is not read whole. Nothing when there is none there.
 std::optional<DateTime> oldestJournalRecord();
 
 // The time of the last close that succeeded, kept across restarts in one

@@ -49,6 +49,19 @@ struct SharedState {
     // Whether the first order-screen load since the start did the start's
     // work (order_screen/program_start.h).
     bool programStarted = false;
+    // Whether an order screen's load since the start looked for a close the
+    // program missed while it was stopped (OrderScreenForm::finishLoad).
+    bool missedCloseLooked = false;
+    // Whether that close was due and failed, and no close has succeeded
+    // since: the screens open at the stop still count the day it ends.
+    bool missedClosePending = false;
+    // The order screens open when the program last stopped, those open now
+    // (order_screen/open_screens.h), whether this run noted any yet, and
+    // whether the program is exiting.
+    std::vector<std::string> screensOpenAtStop;
+    std::vector<std::string> screensOpen;
+    bool screensOpenNoted = false;
+    bool exitingProgram = false;
     // Whether an order screen told, since the start, that the settings'
     // default tax is no rate (order_screen/order_screen_settings.h).
     bool defaultRateTold = false;

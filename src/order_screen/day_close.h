@@ -1,9 +1,21 @@
 #pragma once
-// When an order screen's clock closes the business day, and the close itself,
+// When an order screen's clock closes the business day, the close a till
+// left running would have made while it was stopped, and the close itself,
 // which the daily report window `onedayreport` carries out.
+#include "common/datetime.h"
+
 #include <string>
+#include <string_view>
 
 namespace screen {
+
+// When a screen's business day ends. The main screen honours the
+// closing-time setting: an hour ends it at that hour, "manual" only by hand
+// (the daily report window), nothing at the change of date. The compact and
+// retail screens end it at the change of date whatever the setting.
+enum class DayEnd { ClosingTime, ByHand, ChangeOfDate };
+
+DayEnd dayEndOf(bool honoursClosingTime, const std::string& closetime);
 
 struct ClockReading {
     // The clock caption just written ("h mm AM/PM" on the main screen).
@@ -16,14 +28,32 @@ struct ClockReading {
     bool closingTimePassed = false;
 };
 
-// Whether this tick closes the day. A screen that honours the closing time
-// (the main screen) never closes by its clock on "manual"; when a closing
-// time is set it closes while its clock shows it, and at any tick once a
-// closing time has passed since the last close (the first tick after a start
-// makes a close missed while the program was stopped); with neither it
-// closes when the date has changed. The others close when the date has
-// changed.
+// Whether this tick closes the day. By the closing time the screen closes
+// while its clock shows it, and at any tick once a closing time has passed
+// since the last close; by hand never; at the change of date when its
+// business date is not today (a clock set back counts too).
 bool closeIsDue(bool honoursClosingTime, const std::string& closetime, const ClockReading& now);
+
+// At the program's start, before any sale: whether a till left running
+// since it was stopped would have closed the day meanwhile, by the rule of
+// any of its screens. The main screen, by a closing time, when one has
+// passed since the last close (pos::dayCloseDue). A screen that closes at
+// the change of date, when it was open at the stop (open_screens.h; the
+// main screen is whenever the program runs) and its counters, saved since
+// the last close (as every screen saves them at its load of a day), are of
+// another date than today: the business date it would have moved on from
+// at midnight. Read before any screen of this run saves its counters.
+bool closeMissedWhileStopped(const std::string& closetime, const pos::DateTime& now);
+
+// Whether that close is due by the screen's own change of date: its clock
+// would have made it, and set its counters to "0" even where the close
+// found nothing to archive.
+bool changeOfDateMissedWhileStopped(std::string_view screen, const std::string& closetime,
+                                    const pos::DateTime& now);
+
+// Whether the screen was open when the program stopped (the main screen
+// always is).
+bool wasOpenAtTheStop(std::string_view screen);
 
 // Asks `onedayreport` to close the day (`dodailyreport_t`), loading the window
 // hidden first when it is not loaded. False when the close failed and the

@@ -16,5 +16,5 @@ Main2::Main2() : OrderScreenForm(forms::main2, screen::main2Design(), main2Profi
 void Main2::Form_Load() {
     startOrderEntry();
     screen::loadOrderScreen(*this, {firstRun_, phonenumber, nullptr, true});
-    restoreCounters();
+    finishLoad();
 }

@@ -48,7 +48,7 @@ void Main2big::Form_Load() {
     screen::applyStartState(*this);
     screen::fillScreen(*this);
     if (firstRun_.outermost()) screen::stretchOverScreen(*this);
-    restoreCounters();
+    finishLoad();
 }
 
 bool Main2big::readSettings(std::vector<std::string>& fields) {

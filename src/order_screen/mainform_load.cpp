@@ -17,6 +17,5 @@ MainForm::MainForm() : OrderScreenForm(forms::mainform, screen::mainformDesign()
 void MainForm::Form_Load() {
     startOrderEntry();
     screen::loadOrderScreen(*this, {firstRun_, phonenumber, &savedtax});
-    restoreCounters();
-    closeMissedDay();
+    finishLoad();
 }

@@ -8,6 +8,7 @@
 #include "common/open_order_files.h"
 #include "common/shared_state.h"
 #include "order_screen/day_close.h"
+#include "order_screen/open_screens.h"
 #include "order_screen/order_screen_form.h"
 #include "order_screen/program_exit.h"
 #include "order_screen/screen_rules.h"
@@ -94,6 +95,7 @@ void clock_Timer(OrderScreenForm& screen, const ScreenRules& rules, bool& closeP
         if (!screen::closeIsDue(!rules.compactClock, closetime, reading)) return;
     }
     closePending = !screen::closeTheDay();
+    if (!closePending) pos::shared().missedClosePending = false;
     if (closePending) {
         // The close may have stopped the clock before failing.
         ui::step([&] { screen.ctl("Timer4").setEnabled(true); });
@@ -149,12 +151,40 @@ void compactExpenses_Click(OrderScreenForm& screen) {
 
 } // namespace
 
-void OrderScreenForm::closeMissedDay() {
+void OrderScreenForm::finishLoad() {
     const std::string& closetime = pos::shared().closetime;
-    if (profile_.control.compactClock || !pos::closingTimeSet(closetime)) return;
-    if (!pos::dayCloseDue(closetime, ui::rt().clock().now())) return;
-    // A close that fails is tried again by the clock, as it is still due.
-    if (screen::closeTheDay()) businessdate = pos::shortDate(ui::rt().clock().now());
+    const pos::DateTime now = ui::rt().clock().now();
+    // The first load since the start stands for every screen the till was
+    // running when it stopped; a later one (a screen opened, the screens
+    // reloaded by a settings save) only for a closing time of its own that
+    // has passed, the program's clock having made every other close.
+    bool& looked = pos::shared().missedCloseLooked;
+    const bool atStart = !looked;
+    looked = true;
+    const bool missed = atStart ? screen::closeMissedWhileStopped(closetime, now)
+                                : screen::dayEndOf(!profile_.control.compactClock, closetime) ==
+                                          screen::DayEnd::ClosingTime &&
+                                      pos::dayCloseDue(closetime, now);
+    const bool ownChangeOfDate = atStart && screen::changeOfDateMissedWhileStopped(name(), closetime, now);
+    // The counters of the day that close ends come back whatever their
+    // date: the close sets them to "0", or fails and leaves them counting
+    // the day the journal still holds, as on a till left running. So do
+    // those of a screen open at the stop while that close is still failing.
+    bool& pending = pos::shared().missedClosePending;
+    restoreCounters(missed || (pending && screen::wasOpenAtTheStop(name())));
+    screen::noteScreenOpen(name(), true);
+    if (!missed) return;
+    // A close that fails is told and tried again at every tick, as the
+    // clock tries its own.
+    dayClosePending_ = !screen::closeTheDay();
+    pending = dayClosePending_;
+    if (dayClosePending_) return;
+    // The screen's clock would have started its new day after that close,
+    // also where it found nothing to archive.
+    if (ownChangeOfDate)
+        startNewBusinessDay();
+    else
+        businessdate = pos::shortDate(ui::rt().clock().now());
 }
 
 void OrderScreenForm::bindScreenControl() {
@@ -221,6 +251,7 @@ std::uintmax_t journalSize() {
 void OrderScreenForm::Form_Unload(int& /*cancel*/) {
     keptCounters_ = counters();
     keptCounters_->journal = journalSize();
+    screen::noteScreenOpen(name(), false);
     screen::closeForms({forms::Dialog1, forms::Dialog2, forms::Form2, forms::aboutBox, forms::Form4,
                         forms::refundScreen, forms::editsetting, forms::onedayreport},
                        ui::vbFormOwner);
@@ -230,14 +261,17 @@ void OrderScreenForm::Form_Unload(int& /*cancel*/) {
 
 namespace {
 
-// Whether counters saved earlier still belong to the open business day. A
-// screen that closes by the closing time (or "manual") keeps them until the
-// next close, which may come after midnight or days later; the others, and
-// counters saved with no close known, keep them for their date.
-bool ofTheOpenDay(const screen::DayCounters& kept, bool honoursClosingTime) {
-    const std::string& closetime = pos::shared().closetime;
-    const bool byClose = honoursClosingTime && (closetime == "manual" || pos::closingTimeSet(closetime));
-    if (byClose && !kept.close.empty()) return kept.close == screen::lastCloseStamp();
+// Whether counters saved earlier still belong to the open business day:
+// saved since the last close (a close since ended their day, whichever
+// screen made it), and by a screen that closes by the closing time (or
+// "manual") kept until the next close, which may come after midnight or
+// days later; by one that closes at the change of date, and with no close
+// known, kept for their date; or, asked so, whatever their date.
+bool ofTheOpenDay(const screen::DayCounters& kept, bool honoursClosingTime, bool whateverTheirDate) {
+    if (!kept.close.empty() && kept.close != screen::lastCloseStamp()) return false;
+    const bool byClose = whateverTheirDate || screen::dayEndOf(honoursClosingTime, pos::shared().closetime) !=
+                                                  screen::DayEnd::ChangeOfDate;
+    if (byClose && !kept.close.empty()) return true;
     return kept.date == pos::shortDate(ui::rt().clock().now());
 }
 
@@ -291,17 +325,21 @@ void OrderScreenForm::startNewBusinessDay() {
     businessdate = pos::shortDate(ui::rt().clock().now());
 }
 
-void OrderScreenForm::restoreCounters() {
+void OrderScreenForm::restoreCounters(bool whateverTheirDate) {
     std::optional<screen::DayCounters> kept = std::move(keptCounters_);
     keptCounters_.reset();
     if (!kept) kept = screen::readDayCounters(name());
-    // Counters of a day closed since missed that close: they start again.
-    const bool ofTheDay = kept && ofTheOpenDay(*kept, !profile_.control.compactClock);
+    const bool ofTheDay = kept && ofTheOpenDay(*kept, !profile_.control.compactClock, whateverTheirDate);
     if (ofTheDay) {
         countersQuiet_ = true;
         for (const auto& counter : kept->captions)
             if (hasControl(counter.first)) ui::step([&] { ctl(counter.first).setCaption(counter.second); });
         countersQuiet_ = false;
+    } else if (kept) {
+        // Counters of a day that has ended since: at "0", as the close that
+        // ended it left them on a screen that was running.
+        resetDayCounters();
+        return;
     }
     // The screen's day starts with a save that knows the journal's size, so
     // that a stop after its first sale's record finds the counters behind

@@ -176,14 +176,18 @@ class OrderScreenForm : public OrderScreen {
     // which a closing screen loses. Those kept when it closed (a settings
     // save reloads the screens), or else those in the day counters file (a
     // restart of the program), come back when it loads again on the same
-    // day, so that only the day close sets them back to "0". The last step
-    // of every load.
-    void restoreCounters();
-    // On a screen that closes by the closing time, after restoreCounters: a
-    // close that fell due while the program was stopped (or the screen
-    // closed) is made now, before the screen takes a sale, so that a sale
+    // business day (whateverTheirDate: of the day a close is about to end),
+    // so that only the day close sets them back to "0"; those of a day
+    // closed since show "0", as the close left them. Part of finishLoad.
+    void restoreCounters(bool whateverTheirDate);
+    // The last steps of every load: whether a close fell due while the
+    // program was stopped (at the first load since the start, by the rule
+    // of every screen open then) or while this screen was closed (its own
+    // closing time) is read from the files as the stop left them; the
+    // counters come back (restoreCounters), the screen is noted open, and
+    // that close is made now, before the screen takes a sale, so that a sale
     // rung before the first clock tick counts in the new business day.
-    void closeMissedDay();
+    void finishLoad();
 
   private:
     // Binds the handlers of screen control by the screen's own rules.

@@ -1,5 +1,6 @@
 #include "order_screen/program_exit.h"
 
+#include "order_screen/open_screens.h"
 #include "ui/form_names.h"
 #include "ui/runtime.h"
 #include "ui/steps.h"
@@ -29,6 +30,7 @@ void unloadAllForms() {
 }
 
 void exitProgram() {
+    noteProgramExiting(true);
     // The settings editor goes before the order screens: its closing
     // enables them, which would load a closed one again.
     closeForms({forms::Dialog1, forms::Dialog2, forms::Dialognew1, forms::Dialognew2, forms::Form2,
@@ -40,6 +42,8 @@ void exitProgram() {
     const auto& left = ui::rt().Forms();
     if (std::none_of(left.begin(), left.end(), [](ui::Form* f) { return f->Visible(); }))
         ui::rt().requestQuit();
+    else
+        noteProgramExiting(false);
 }
 
 } // namespace screen

@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "order_screen/day_close.h"
 #include "order_screen/day_counters.h"
+#include "order_screen/open_screens.h"
 
 namespace screen {
 
@@ -15,6 +16,7 @@ void startProgram() {
     if (started) return;
     started = true;
     pos::removeLeftoverTemporaries();
+    readScreensOpenAtTheStop();
     completeCutShortClose();
     catchUpDayCounters();
 }

@@ -8,7 +8,8 @@ namespace screen {
 
 // At the first order-screen load since the start: removes the temporary
 // files of whole-file writes a stop of the program cut short
-// (pos::removeLeftoverTemporaries), completes a close cut short
+// (pos::removeLeftoverTemporaries), reads which order screens were open
+// when it stopped (readScreensOpenAtTheStop), completes a close cut short
 // (completeCutShortClose), then catches the day counters up with the sales
 // a stop left them behind (catchUpDayCounters). Later loads do nothing here.
 void startProgram();

@@ -101,9 +101,10 @@ TEST(ClosingTime, WhenARecordWasRung) {
         EXPECT_EQ(pos::recordTime(line), time) << line;
 }
 
-// The oldest record is the first at the journal's head whose time reads;
-// only the head is looked at, so a long journal is not read whole.
-TEST(ClosingTime, TheOldestRecordIsAtTheJournalsHead) {
+// The oldest record is the earliest rung at the journal's head, whatever
+// comes first; only the head is looked at, so a long journal is not read
+// whole.
+TEST(ClosingTime, TheOldestRecordIsTheEarliestAtTheJournalsHead) {
     fakes::Headless env;
     pos::createFolder("data");
     const char* journal = "data/mytodaydata.txt";
@@ -112,7 +113,12 @@ TEST(ClosingTime, TheOldestRecordIsAtTheJournalsHead) {
     EXPECT_EQ(pos::oldestJournalRecord(), std::nullopt);
     const std::string record = "11/14/2015,11142015090000,Tea:2.00#Cash:2.16,2.16,0.16,0.00";
     pos::writeWhole(journal, "\r\nnot a record\r\n11/14/2015,1114201508\r\n" + record + "\r\n" +
-                                 "11/13/2015,11132015090000,Tea:2.00#Cash:2.16,2.16,0.16,0.00\r\n");
+                                 "11/15/2015,11152015090000,Tea:2.00#Cash:2.16,2.16,0.16,0.00\r\n");
+    EXPECT_EQ(pos::oldestJournalRecord(), (pos::DateTime{2015, 11, 14, 9, 0, 0, 0}));
+    // Whatever comes first: a table parked the day before and paid first
+    // thing, timed at the end of its date, then the day's sales.
+    const std::string recalled = "11/14/2015,11132015210000,Tea:2.00#Cash:2.16,2.16,0.16,0.00";
+    pos::writeWhole(journal, "\r\n" + recalled + "\r\n" + record + "\r\n");
     EXPECT_EQ(pos::oldestJournalRecord(), (pos::DateTime{2015, 11, 14, 9, 0, 0, 0}));
     // The journal's last line, even without its line end.
     pos::writeWhole(journal, "\r\n" + record);

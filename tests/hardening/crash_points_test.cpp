@@ -55,6 +55,9 @@ const char* const journalName = "data/mytodaydata.txt";
 const char* const closedDay = "01-14-2026";
 const char* const closedDayName = "data/01-14-2026.txt";
 const char* const countersName = "data/daycounters.txt";
+// The order screens open: no record, only what the next start reads to
+// make the closes their clocks would have made.
+const char* const openScreensName = "data/openscreens.txt";
 const std::set<std::string> wholeFiles = {"allsetting.txt", "tax.txt", "data/outofstock.txt"};
 
 // The business day every run sells on; each action is one second after the
@@ -380,7 +383,7 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
     const int lastRun = e.done.empty() ? 0 : e.done.back().run;
     for (const Done& d : e.done)
         for (const Change& c : d.changes) {
-            if (c.file == countersName) continue; // checked on its own below
+            if (c.file == countersName || c.file == openScreensName) continue; // checked below
             const std::string key = keyOf(c.file);
             if (c.kind == 'A') {
                 reported[key].insert(c.text);
@@ -409,7 +412,7 @@ void checkFolder(const fs::path& folder, const Expected& e, const std::string& w
             }
             continue;
         }
-        if (file == "data/data_dates.txt") continue;
+        if (file == "data/data_dates.txt" || file == openScreensName) continue;
         // Every save of the day counters is one line written at once. A kill
         // in that write may cut the line short (the system writes a page at
         // a time); such a line fails its check, so the screen's line before
