@@ -269,9 +269,11 @@ void OpenOrdersScreen::Command7_Click() {
                                              "",
                                              ""};
 
+    // Each line's name cut to the receipt's name column, as the table's
+    // recall shows it: a parked line may be a discount of a long reason.
     std::string body;
     for (const pos::ParkedLine& line : slot.lines)
-        body += order::receiptLine(line.name, line.price);
+        body += order::cutReceiptLine(line.name, line.price);
     body += "\r\n" + std::string(order::receiptWidth, ' ');
     body += order::receiptLine("Tax:", pos::moneyText(pos::numberOrZero(slot.tax)));
     body += order::receiptLine("Total:", pos::moneyText(pos::numberOrZero(slot.total)));

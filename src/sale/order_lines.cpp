@@ -19,9 +19,6 @@ namespace order {
 
 namespace {
 
-// A name on the receipt, and an item's in the sale record: its first 20 characters.
-constexpr size_t nameColumns = 20;
-
 // The four parallel lists of the order.
 constexpr std::array<const char*, 4> orderLists = {"List1", "List3", "lsttaxholder", "lstdiscount"};
 
@@ -145,11 +142,12 @@ std::optional<std::string> OrderLines::dueWithLine(double price, double rate) {
 }
 
 bool OrderLines::addLine(double price, const std::string& name, double rate, LineKind kind) {
-    return addShownLine(price, name, pos::firstCharacters(name, nameColumns), rate, kind);
+    // An item's name goes into the sale record as the receipt shows it.
+    return addShownLine(price, name, pos::firstCharacters(name, receiptNameColumns), rate, kind);
 }
 
 bool OrderLines::addDiscountLine(double price, const std::string& reason, double rate) {
-    return addShownLine(price, reason, reason, rate, LineKind::Item);
+    return addShownLine(price, reason, reason, rate, LineKind::Discount);
 }
 
 bool OrderLines::addShownLine(double price, const std::string& name, const std::string& recorded, double rate,
@@ -168,7 +166,7 @@ bool OrderLines::addShownLine(double price, const std::string& name, const std::
     if (f.discounted) c("txtdicountholder").setText(f.holderText);
     placeRow({name, f.lineText, pos::plainNumber(rate), pos::moneyText(f.off), kind});
     stuff_ += itemPart(recorded, pos::plainNumber(f.linePrice), kind == LineKind::Cashier);
-    appendReceipt(receiptLine(pos::firstCharacters(name, nameColumns), price == 0 ? "" : f.lineText));
+    appendReceipt(cutReceiptLine(name, price == 0 ? "" : f.lineText));
     taxholder_ = f.tax;
     due.setCaption(f.dueText);
     c("lbltotholder").setCaption(due.Caption());
@@ -211,10 +209,9 @@ bool OrderLines::addParkedLine(double price, const std::string& name, double dis
         return false;
     }
     if (!staysWithinBound(tax, dueText, c("txtdicountholder").Text())) return false;
-    placeRow({name, priceText, pos::plainNumber(rate), pos::moneyText(discount)});
-    const std::string cut = pos::firstCharacters(name, nameColumns);
-    stuff_ += itemPart(cut, pos::plainNumber(linePrice));
-    appendReceipt(receiptLine(cut, linePrice == 0 ? "" : priceText));
+    placeRow({name, priceText, pos::plainNumber(rate), pos::moneyText(discount), LineKind::Parked});
+    stuff_ += itemPart(pos::firstCharacters(name, receiptNameColumns), pos::plainNumber(linePrice));
+    appendReceipt(cutReceiptLine(name, linePrice == 0 ? "" : priceText));
     taxholder_ = tax;
     due.setCaption(dueText);
     c("lbltotholder").setCaption(due.Caption());
@@ -430,9 +427,11 @@ void OrderLines::rebuildTexts() {
     for (int r = 0; r < names.ListCount(); ++r) {
         const std::string& name = names.List(r);
         const std::string& price = prices.List(r);
-        bool zero = pos::isNumber(price) && pos::toNumber(price) == 0;
-        saleText += itemPart(name, price, LineKind(names.ItemData(r)) == LineKind::Cashier);
-        receiptText += receiptLine(name, zero ? "" : price);
+        const LineKind kind = LineKind(names.ItemData(r));
+        const std::string amount = pos::isNumber(price) && pos::toNumber(price) == 0 ? "" : price;
+        saleText += itemPart(name, price, kind == LineKind::Cashier);
+        receiptText += kind == LineKind::Discount || kind == LineKind::Parked ? cutReceiptLine(name, amount)
+                                                                              : receiptLine(name, amount);
     }
     for (const std::string& tender : partialTenderParts(stuff_))
         saleText += tender;

@@ -24,8 +24,12 @@
 namespace order {
 
 // A cashier line keeps its leading "!" in the sale record; nothing else may
-// carry one there.
-enum class LineKind { Item, Cashier };
+// carry one there. A discount's reason stands cut to the receipt's name
+// column on every receipt of the order (cutReceiptLine), the one "Delete
+// Item" rebuilds included, and whole in the list and the sale record. A
+// line brought back from a parking may be an item or a discount (a parking
+// does not tell them apart): its name stands cut on every receipt too.
+enum class LineKind { Item, Cashier, Discount, Parked };
 
 class OrderLines {
     struct Row {
@@ -109,10 +113,13 @@ class OrderLines {
     // "Delete Item": removes the line selected in List1 from the four lists
     // and the totals, and rebuilds the receipt and sale-record texts in list
     // order, keeping the partial tenders already taken after the lines, in
-    // the order taken. Without a selection it tells the cashier to select a
-    // line; a line whose removal would take the order beyond the bound (a
-    // credit) stays, and the cashier is told. Returns whether a line was
-    // removed.
+    // the order taken. The rebuilt texts take the names whole, as the list
+    // holds them, but for the receipt lines of a discount and of a line
+    // brought back from a parking, whose names are cut as their first build
+    // cut them (LineKind). Without a selection it tells the cashier to
+    // select a line; a line whose removal would take the order beyond the
+    // bound (a credit) stays, and the cashier is told. Returns whether a
+    // line was removed.
     bool deleteSelectedLine();
 
     // Clicks of the two shown lists: the same row becomes selected in all four.

@@ -14,6 +14,10 @@ std::string receiptLine(std::string_view name, std::string_view amount) {
     return line;
 }
 
+std::string cutReceiptLine(std::string_view name, std::string_view amount) {
+    return receiptLine(pos::firstCharacters(name, receiptNameColumns), amount);
+}
+
 std::string saleRecordName(std::string_view name, bool cashierLine) {
     std::string text(name);
     for (size_t i = 0; i < text.size(); ++i) {

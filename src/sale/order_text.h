@@ -2,6 +2,7 @@
 // The two texts an order builds besides its lists: the receipt body, one
 // 27-column line per order line, and the sale-record text, one item part
 // "name:price#" per line with the partial tenders among them.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,16 @@ inline constexpr int receiptWidth = 27;
 // with at least one blank between them: when name and amount together fill
 // the 27 columns or more, the name, one blank and the amount.
 std::string receiptLine(std::string_view name, std::string_view amount);
+
+// The columns of a name on the receipt, an item's or a discount's reason.
+inline constexpr size_t receiptNameColumns = 20;
+
+// receiptLine with the name cut to its first 20 characters, between letters
+// (pos::firstCharacters): the line of every receipt that shows a name cut
+// to the receipt's name column, so that a name of any length leaves the
+// line within the roll. The order's list, the sale record and a parking
+// keep the name whole.
+std::string cutReceiptLine(std::string_view name, std::string_view amount);
 
 // A name as the sale record may carry it. The record has no escapes, so the
 // characters that separate its fields and parts (",", "#", ":", "~") and

@@ -5,7 +5,9 @@
 // the amount-due display.
 #include "sale/keypad.h"
 #include "sale/order_lines.h"
+#include "sale/order_text.h"
 
+#include "common/strings.h"
 #include "support/headless.h"
 #include "ui/runtime.h"
 #include "ui/user.h"
@@ -349,6 +351,30 @@ TEST_F(OrderLinesTest, DiscountReasonIsCutOnTheReceiptAndKeptWholeInTheRecord) {
         EXPECT_EQ(f.stufftowritetofile, std::string("Platter:200#") + c.record) << c.reason;
         EXPECT_EQ(rows("List1"), (Rows{"Platter", c.reason}));
     }
+}
+
+// "Delete Item" rebuilds the receipt from the list, where a discount's
+// reason stands whole: it is cut there as its first build cut it, between
+// letters, and so is a line brought back from a parking (a parking does not
+// tell a discount from an item, and the recall cut its name). The list and
+// the sale record keep the reason whole.
+TEST_F(OrderLinesTest, DeleteKeepsADiscountReasonCutOnTheRebuiltReceipt) {
+    const std::string reason = "Crème brûlée für Jürgen façade"; // 30 letters in 36 bytes
+    const std::string cut = "\r\nCrème brûlée für Jür  ";
+    ASSERT_TRUE(f.lines.addLine(12, "Chicken Wrap", 0));
+    ASSERT_TRUE(f.lines.addLine(3, "Soda", 0));
+    ASSERT_TRUE(f.lines.addDiscountLine(-5, reason, 0));
+    ASSERT_TRUE(f.lines.addParkedLine(-2, reason, 0, 0));
+    const std::string discounts = cut + "-5.00" + cut + "-2.00";
+    ASSERT_EQ(text("txtreceipt"), padded("Chicken Wrap", "12.00") + padded("Soda", "3.00") + discounts);
+
+    select(1);
+    ASSERT_TRUE(f.lines.deleteSelectedLine());
+    EXPECT_EQ(text("txtreceipt"), padded("Chicken Wrap", "12.00") + discounts);
+    for (const std::string& line : pos::split(text("txtreceipt"), "\r\n"))
+        EXPECT_LE(pos::characterCount(line), size_t(order::receiptWidth)) << line;
+    EXPECT_EQ(rows("List1"), (Rows{"Chicken Wrap", reason, reason}));
+    EXPECT_EQ(f.stufftowritetofile, "Chicken Wrap:12.00#" + reason + ":-5.00#" + reason + ":-2.00#");
 }
 
 TEST_F(OrderLinesTest, SaleRecordNamesCannotBreakTheRecord) {
