@@ -10,6 +10,8 @@
 #include "common/strings.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace day_close {
 
@@ -95,6 +97,21 @@ std::string openOrderFilesText(const std::vector<std::string>& paths) {
 std::string journalUnreadableAlert(const std::string& error) {
     return "Day close failed: could not read " + shownName(journalFile) + " (" + error + ")";
 }
+
+// What stands in the journal's place: nothing at all, a file (or a link to
+// one), or anything else (a folder, a link to nothing, a pipe).
+enum class JournalPlace { Empty, File, Other };
+
+JournalPlace journalPlace() {
+    if (pos::fileExists(journalFile)) return JournalPlace::File;
+    std::error_code ec;
+    const std::filesystem::file_status st =
+        std::filesystem::symlink_status(pos::programPath(journalFile), ec);
+    return st.type() == std::filesystem::file_type::not_found ? JournalPlace::Empty : JournalPlace::Other;
+}
+
+// How the file layer tells a folder that is read as a file.
+constexpr const char* noFileError = "Path/File access error";
 
 // One line for every open-order file that could not be emptied.
 std::string openOrdersAlert(const std::vector<std::string>& paths, const std::string& error) {
@@ -615,7 +632,8 @@ RunResult runDailyClose(const RunOptions& options) {
         if (options.setClock) options.setClock(on);
     };
 
-    if (!pos::fileExists(journalFile)) {
+    const JournalPlace place = journalPlace();
+    if (place == JournalPlace::Empty) {
         try {
             pos::writeWhole(journalFile, crlf);
         } catch (const pos::RuntimeError& e) {
@@ -624,6 +642,15 @@ RunResult runDailyClose(const RunOptions& options) {
         return r;
     }
     r.journalFound = true;
+    if (place == JournalPlace::Other) {
+        // Something that is no file in the journal's place is a journal that
+        // cannot be read: the close fails, is told and is tried again, as
+        // any failed close. It is not read (a pipe would hold the call), not
+        // created over, and nothing in it is touched.
+        r.failures.push_back(noFileError);
+        r.close = CloseResult{CloseResult::Failed, {}, {}, journalUnreadableAlert(noFileError)};
+        return r;
+    }
     try {
         r.daytext = pos::readAll(journalFile);
     } catch (const pos::RuntimeError& e) {

@@ -1,9 +1,12 @@
 #include "common/files.h"
+#include "common/shared_state.h"
 #include "reports/report_files.h"
 #include "support/headless.h"
 #include "ui/runtime.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -69,6 +72,106 @@ TEST(DailyReportWindow, AJournalThatCannotBeReadIsToldOnceAndRetried) {
     report->call("dodailyreport_t");
     EXPECT_EQ(report->variable("dayclosefailed"), pos::Value(false));
     EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "\r\n");
+}
+
+namespace {
+
+std::vector<std::string> boxesShown(fakes::Headless& env) {
+    std::vector<std::string> shown;
+    for (const auto& box : env.messages.take())
+        shown.push_back(box.text);
+    return shown;
+}
+
+// A folder in the journal's place, holding a file.
+void journalFolder() {
+    pos::createFolder("data");
+    pos::writeWhole("tax.txt", "tax:0.08:\r\n");
+    pos::writeWhole("allsetting.txt", "taxrate:0.08:\r\n");
+    pos::createFolder("data/mytodaydata.txt");
+    pos::writeWhole("data/mytodaydata.txt/kept.txt", "kept\r\n");
+}
+
+const char* const folderAlert =
+    "Day close failed: could not read data\\mytodaydata.txt (Path/File access error)";
+
+// The folder goes, and a journal file with one record of 11/14/2015 takes
+// its place.
+void journalFileAgain() {
+    std::filesystem::remove_all(pos::programPath("data/mytodaydata.txt"));
+    pos::writeWhole("data/mytodaydata.txt",
+                    "11/14/2015,11142015090000,Gyro:6.55#Cash:7.07,7.07,0.52,0.00\r\n");
+}
+
+} // namespace
+
+// A folder in the journal's place at the closing time is a journal that
+// cannot be read: the close is told once in a message box, not recorded as
+// made, and the clock tries it again at each tick without a second box;
+// nothing in the folder is touched. Once a journal file is back, the next
+// tick closes it.
+TEST(DailyReportWindow, AFolderInPlaceOfTheJournalIsAFailedCloseAtTheClosingTime) {
+    fakes::Headless env;
+    journalFolder();
+    const std::string lastClose = "2015-11-13T22:00:06.000\r\n";
+    pos::writeWhole("data/lastclose.txt", lastClose);
+    pos::shared().closetime = "10 00 PM";
+    env.clock.set({2015, 11, 14, 21, 59, 58});
+    ui::Form& main = ui::rt().form("mainform");
+    ui::rt().dispatch([&] { main.Show(); });
+    EXPECT_TRUE(boxesShown(env).empty());
+
+    env.wait(6000); // 10:00:04 PM
+    EXPECT_EQ(boxesShown(env), std::vector<std::string>{folderAlert});
+    EXPECT_EQ(pos::readAll("data/lastclose.txt"), lastClose);
+    EXPECT_EQ(ui::rt().form("onedayreport").variable("dayclosefailed"), pos::Value(true));
+    for (int k = 0; k < 3; ++k)
+        env.wait(6000);
+    EXPECT_TRUE(boxesShown(env).empty());
+    EXPECT_EQ(pos::readAll("data/lastclose.txt"), lastClose);
+    EXPECT_EQ(pos::listFolder("data/mytodaydata.txt"), std::vector<std::string>{"kept.txt"});
+    EXPECT_EQ(pos::readAll("data/mytodaydata.txt/kept.txt"), "kept\r\n");
+    EXPECT_FALSE(pos::fileExists("data/11-14-2015.txt"));
+    EXPECT_TRUE(main.ctl("Timer4").Enabled());
+
+    journalFileAgain();
+    env.wait(6000);
+    EXPECT_TRUE(boxesShown(env).empty());
+    EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "\r\n");
+    EXPECT_EQ(pos::readAll("data/11-14-2015.txt"),
+              "11/14/2015,11142015090000,Gyro:6.55#Cash:7.07,7.07,0.52,0.00\r\n\r\n");
+    EXPECT_NE(pos::readAll("data/lastclose.txt"), lastClose);
+    EXPECT_EQ(ui::rt().form("onedayreport").variable("dayclosefailed"), pos::Value(false));
+}
+
+// The same at the change of date, where no closing time is set: the
+// compact screen keeps its business date until the close is made.
+TEST(DailyReportWindow, AFolderInPlaceOfTheJournalIsAFailedCloseAtTheChangeOfDate) {
+    fakes::Headless env;
+    journalFolder();
+    env.clock.set({2015, 11, 14, 23, 59, 58});
+    ui::Form& compact = ui::rt().form("main2");
+    auto businessdate = [&] { return compact.variable("businessdate"); };
+    ui::rt().dispatch([&] { compact.Show(); });
+
+    env.wait(6000); // 12:00:04 AM
+    EXPECT_EQ(boxesShown(env), std::vector<std::string>{folderAlert});
+    EXPECT_EQ(businessdate(), pos::Value(std::string("11/14/2015")));
+    EXPECT_FALSE(pos::fileExists("data/lastclose.txt"));
+    for (int k = 0; k < 3; ++k)
+        env.wait(6000);
+    EXPECT_TRUE(boxesShown(env).empty());
+    EXPECT_EQ(businessdate(), pos::Value(std::string("11/14/2015")));
+    EXPECT_FALSE(pos::fileExists("data/lastclose.txt"));
+    EXPECT_EQ(pos::listFolder("data/mytodaydata.txt"), std::vector<std::string>{"kept.txt"});
+    EXPECT_EQ(pos::readAll("data/mytodaydata.txt/kept.txt"), "kept\r\n");
+
+    journalFileAgain();
+    env.wait(6000);
+    EXPECT_TRUE(boxesShown(env).empty());
+    EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "\r\n");
+    EXPECT_TRUE(pos::fileExists("data/11-14-2015.txt"));
+    EXPECT_EQ(businessdate(), pos::Value(std::string("11/15/2015")));
 }
 
 namespace {
