@@ -634,6 +634,7 @@ RunResult runDailyClose(const RunOptions& options) {
 
     const JournalPlace place = journalPlace();
     if (place == JournalPlace::Empty) {
+        if (options.readOnly) return r;
         try {
             pos::writeWhole(journalFile, crlf);
         } catch (const pos::RuntimeError& e) {
@@ -648,7 +649,8 @@ RunResult runDailyClose(const RunOptions& options) {
         // any failed close. It is not read (a pipe would hold the call), not
         // created over, and nothing in it is touched.
         r.failures.push_back(noFileError);
-        r.close = CloseResult{CloseResult::Failed, {}, {}, journalUnreadableAlert(noFileError)};
+        if (!options.readOnly)
+            r.close = CloseResult{CloseResult::Failed, {}, {}, journalUnreadableAlert(noFileError)};
         return r;
     }
     try {
@@ -657,14 +659,15 @@ RunResult runDailyClose(const RunOptions& options) {
         // Whatever the journal holds is still to be closed, and the user is
         // told as of any close that failed.
         r.failures.push_back(e.what());
-        r.close = CloseResult{CloseResult::Failed, {}, {}, journalUnreadableAlert(e.what())};
+        if (!options.readOnly)
+            r.close = CloseResult{CloseResult::Failed, {}, {}, journalUnreadableAlert(e.what())};
         return r;
     }
 
     // Newest first: the newest record decides the close; today's records,
     // as read before any close, are summed and copied.
     const std::vector<std::string> lines = pos::splitLines(r.daytext);
-    bool tested = false;
+    bool tested = options.readOnly; // a read makes no closing test
     for (size_t k = lines.size(); k-- > 0;) {
         if (isEmptyLine(lines[k])) continue;
         const std::vector<std::string> fields = pos::split(lines[k], ",");

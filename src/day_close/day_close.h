@@ -211,6 +211,9 @@ struct RunOptions {
     // The main screen's clock: switched off while a close by date runs and
     // on after every closing test.
     std::function<void(bool)> setClock;
+    // Only reads the journal as it stands and sums and copies today's
+    // records: no close, no closing test, no journal created where none is.
+    bool readOnly = false;
 };
 
 struct RunResult {

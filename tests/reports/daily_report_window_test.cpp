@@ -1,5 +1,6 @@
 #include "common/files.h"
 #include "common/shared_state.h"
+#include "reports/daily_report_window.h"
 #include "reports/report_files.h"
 #include "support/headless.h"
 #include "ui/runtime.h"
@@ -276,5 +277,76 @@ TEST(DailyReportWindow, ACallOnTheUnloadedWindowBuildsItsViews) {
     EXPECT_NE(report->ctl("Text15").Text().find("Gyro\t1[10.00]"), std::string::npos);
     EXPECT_NE(report->ctl("Label1").Caption().find("Total W/Tax: \t10.80"), std::string::npos);
     EXPECT_NE(report->ctl("Text3").Text().find("Gyro"), std::string::npos);
+    report->Unload();
+}
+
+// Either window, loaded hidden earlier and shown now, shows the journal as
+// it stands: the summary with the time of the showing, the receipt boxes
+// and the report views of one read, which closes nothing. Brought to the
+// front while on view it stays as it is; hidden and shown again it reads
+// anew.
+TEST(DailyReportWindow, ShownAfterItsLoadItShowsTheJournalAsItStands) {
+    const std::string gyro = "11/14/2015,11142015090000,Gyro:10.00#Cash:10.80,10.80,0.80,0.00\r\n";
+    const std::string tea = "11/14/2015,11142015123000,Tea:2.00#Cash:2.16,2.16,0.16,0.00\r\n";
+    const std::string soda = "11/14/2015,11142015124500,Soda:1.50#Cash:1.62,1.62,0.12,0.00\r\n";
+    for (const char* name : {"onedayreport", "onedayreportbig"}) {
+        Noon env;
+        pos::writeWhole("data/mytodaydata.txt", gyro);
+        ui::Form* report = ui::rt().formIfBuilt(name);
+        report->Load();
+        ASSERT_FALSE(report->Visible()) << name;
+        EXPECT_NE(report->ctl("Label1").Caption().find("Total W/Tax: \t10.80"), std::string::npos) << name;
+
+        pos::writeWhole("data/mytodaydata.txt", gyro + tea);
+        env.clock.set({2015, 11, 14, 12, 40, 0});
+        report->Show();
+        const std::string summary = report->ctl("Label1").Caption();
+        EXPECT_NE(summary.find("Time:         \t12:40 PM"), std::string::npos) << name << "\n" << summary;
+        EXPECT_NE(summary.find("Total W/Tax: \t12.96"), std::string::npos) << name << "\n" << summary;
+        EXPECT_NE(report->ctl("Label8").Caption().find("Total W/Tax: \t12.96"), std::string::npos) << name;
+        EXPECT_NE(report->ctl("Text3").Text().find("Tea"), std::string::npos) << name;
+        EXPECT_NE(report->ctl("Text4").Text().find("Gyro"), std::string::npos) << name;
+        EXPECT_NE(report->ctl("Text1").Text().find("Tea\t1[2.00]"), std::string::npos)
+            << name << "\n"
+            << report->ctl("Text1").Text();
+        EXPECT_EQ(report->variable("daytext"), pos::Value(gyro + tea)) << name;
+        EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), gyro + tea) << name;
+        EXPECT_TRUE(env.messages.take().empty()) << name;
+
+        pos::writeWhole("data/mytodaydata.txt", gyro + tea + soda);
+        report->Show();
+        EXPECT_NE(report->ctl("Text3").Text().find("Tea"), std::string::npos) << name;
+        report->Hide();
+        report->Show();
+        EXPECT_NE(report->ctl("Text3").Text().find("Soda"), std::string::npos) << name;
+        EXPECT_NE(report->ctl("Text5").Text().find("Gyro"), std::string::npos) << name;
+        EXPECT_NE(report->ctl("Label1").Caption().find("Total W/Tax: \t14.58"), std::string::npos) << name;
+        report->Unload();
+    }
+}
+
+// A close made hidden (here the clock's: the load closes the day, the
+// clock's own call finds the journal emptied) leaves no trace of the closed
+// day once the window is shown: no copy and no report line of it beside
+// the new day's summary.
+TEST(DailyReportWindow, ShownAfterAHiddenCloseItShowsTheNewDayAlone) {
+    Noon env;
+    pos::shared().closetime = "manual";
+    pos::writeWhole("data/mytodaydata.txt",
+                    "11/14/2015,11142015090000,Gyro:10.00#Cash:10.80,10.80,0.80,0.00\r\n"
+                    "11/14/2015,11142015100000,Tea:2.00#Cash:2.16,2.16,0.16,0.00\r\n");
+    ui::Form* report = ui::rt().formIfBuilt("onedayreport");
+    report->Load();
+    report->call("dodailyreport_t");
+    ASSERT_EQ(pos::readAll("data/mytodaydata.txt"), "\r\n");
+    ASSERT_NE(report->ctl("Text4").Text().find("Gyro"), std::string::npos);
+
+    report->Show();
+    EXPECT_EQ(pos::readAll("data/mytodaydata.txt"), "\r\n");
+    EXPECT_NE(report->ctl("Label1").Caption().find("Total W/Tax: \t0.00"), std::string::npos);
+    for (const char* box : reports::DailyReportWindow::receiptBoxes)
+        EXPECT_EQ(report->ctl(box).Text(), "") << box;
+    EXPECT_EQ(report->ctl("Text1").Text().find("Gyro"), std::string::npos) << report->ctl("Text1").Text();
+    EXPECT_EQ(report->ctl("Text15").Text().find("Tea"), std::string::npos);
     report->Unload();
 }
