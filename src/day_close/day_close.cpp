@@ -10,6 +10,8 @@
 #include "common/strings.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace day_close {
 
@@ -95,6 +97,21 @@ std::string openOrderFilesText(const std::vector<std::string>& paths) {
 std::string journalUnreadableAlert(const std::string& error) {
     return "Day close failed: could not read " + shownName(journalFile) + " (" + error + ")";
 }
+
+// What stands in the journal's place: nothing at all, a file (or a link to
+// one), or anything else (a folder, a link to nothing, a pipe).
+enum class JournalPlace { Empty, File, Other };
+
+JournalPlace journalPlace() {
+    if (pos::fileExists(journalFile)) return JournalPlace::File;
+    std::error_code ec;
+    const std::filesystem::file_status st =
+        std::filesystem::symlink_status(pos::programPath(journalFile), ec);
+    return st.type() == std::filesystem::file_type::not_found ? JournalPlace::Empty : JournalPlace::Other;
+}
+
+// How the file layer tells a folder that is read as a file.
+constexpr const char* noFileError = "Path/File access error";
 
 // One line for every open-order file that could not be emptied.
 std::string openOrdersAlert(const std::vector<std::string>& paths, const std::string& error) {
@@ -615,7 +632,9 @@ RunResult runDailyClose(const RunOptions& options) {
         if (options.setClock) options.setClock(on);
     };
 
-    if (!pos::fileExists(journalFile)) {
+    const JournalPlace place = journalPlace();
+    if (place == JournalPlace::Empty) {
+        if (options.readOnly) return r;
         try {
             pos::writeWhole(journalFile, crlf);
         } catch (const pos::RuntimeError& e) {
@@ -624,20 +643,31 @@ RunResult runDailyClose(const RunOptions& options) {
         return r;
     }
     r.journalFound = true;
+    if (place == JournalPlace::Other) {
+        // Something that is no file in the journal's place is a journal that
+        // cannot be read: the close fails, is told and is tried again, as
+        // any failed close. It is not read (a pipe would hold the call), not
+        // created over, and nothing in it is touched.
+        r.failures.push_back(noFileError);
+        if (!options.readOnly)
+            r.close = CloseResult{CloseResult::Failed, {}, {}, journalUnreadableAlert(noFileError)};
+        return r;
+    }
     try {
         r.daytext = pos::readAll(journalFile);
     } catch (const pos::RuntimeError& e) {
         // Whatever the journal holds is still to be closed, and the user is
         // told as of any close that failed.
         r.failures.push_back(e.what());
-        r.close = CloseResult{CloseResult::Failed, {}, {}, journalUnreadableAlert(e.what())};
+        if (!options.readOnly)
+            r.close = CloseResult{CloseResult::Failed, {}, {}, journalUnreadableAlert(e.what())};
         return r;
     }
 
     // Newest first: the newest record decides the close; today's records,
     // as read before any close, are summed and copied.
     const std::vector<std::string> lines = pos::splitLines(r.daytext);
-    bool tested = false;
+    bool tested = options.readOnly; // a read makes no closing test
     for (size_t k = lines.size(); k-- > 0;) {
         if (isEmptyLine(lines[k])) continue;
         const std::vector<std::string> fields = pos::split(lines[k], ",");

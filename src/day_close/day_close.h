@@ -211,6 +211,9 @@ struct RunOptions {
     // The main screen's clock: switched off while a close by date runs and
     // on after every closing test.
     std::function<void(bool)> setClock;
+    // Only reads the journal as it stands and sums and copies today's
+    // records: no close, no closing test, no journal created where none is.
+    bool readOnly = false;
 };
 
 struct RunResult {
@@ -223,9 +226,12 @@ struct RunResult {
     std::vector<std::string> failures;
 };
 
-// Reads the journal (creating it with one empty line when it is missing),
-// closes the day when due, and sums and copies today's records as read at
-// the start, newest first.
+// Reads the journal (creating it with one empty line when nothing is in its
+// place), closes the day when due, and sums and copies today's records as
+// read at the start, newest first. A journal that cannot be read, and
+// anything in its place that is no file (a folder), is a failed close
+// (close->alert names it) whether or not a close was due: the clock tries
+// it again.
 RunResult runDailyClose(const RunOptions& options);
 
 } // namespace day_close

@@ -168,6 +168,15 @@ day_close::RunResult DailyReportWindow::closeAndSummarise() {
         if (dayEnded) startNewBusinessDay();
         return run;
     }
+    showDay(run, now);
+    // The summary above shows the counters of the day just closed.
+    if (dayEnded) startNewBusinessDay();
+    return run;
+}
+
+// The day a call read, in the summaries and the receipt boxes of its
+// records; the counters are the main screen's at that moment.
+void DailyReportWindow::showDay(const day_close::RunResult& run, const pos::DateTime& now) {
     daytext_ = run.daytext;
 
     for (size_t k = 0; k < run.copies.size(); ++k)
@@ -190,9 +199,30 @@ day_close::RunResult DailyReportWindow::closeAndSummarise() {
     const day_close::SummaryTexts texts = day_close::summaryTexts(run.sums, in);
     ctl("Label1").setCaption(texts.plain);
     ctl("Label8").setCaption(texts.withRefunds);
-    // The summary above shows the counters of the day just closed.
-    if (dayEnded) startNewBusinessDay();
-    return run;
+}
+
+// Loaded earlier (hidden, by a close of the clock or of the start, or
+// hidden again since) and shown now, the window shows the day as it stands
+// at this moment, never as that earlier load or call read it: one read of
+// the journal, which closes nothing, gives the summaries, the receipt boxes
+// and the report views. A close still failing keeps its status line. A
+// window that this very showing loads shows what its load's close read.
+void DailyReportWindow::Form_ShowHidden() {
+    if (!dayclosefailed_) ctl("Label3").setCaption("");
+    ctl("Label1").setCaption("");
+    ctl("Label8").setCaption("");
+    for (const char* box : receiptBoxes)
+        ctl(box).setText("");
+    day_close::RunOptions options;
+    const pos::DateTime now = ui::rt().clock().now();
+    options.today = pos::shortDate(now);
+    options.readOnly = true;
+    const day_close::RunResult run = day_close::runDailyClose(options);
+    if (!run.failures.empty()) report(run.failures.back());
+    // No journal yet: no summary, as at a load.
+    daytext_.clear();
+    if (run.journalFound) reported([&] { showDay(run, now); });
+    reported([&] { controls_.BuildDayReports(daytext_); });
 }
 
 // Whichever window or clock made the close, every order screen open starts

@@ -3,7 +3,10 @@
 // `onedayreportbig`, large) share: their load and their close procedure
 // `dodailyreport_t`, which closes the day when it is due and fills the day
 // summary and the copies of today's newest receipts. Each window has its own
-// control table and passes its differences as data.
+// control table and passes its differences as data. Shown after it was
+// loaded hidden (by a close of the clock or of the start), a window reads
+// the journal again, closing nothing, so that it never shows an earlier
+// moment's day.
 #include "day_close/day_close.h"
 #include "reports/day_report_controls.h"
 #include "ui/form.h"
@@ -32,9 +35,11 @@ class DailyReportWindow : public ui::Form {
 
   protected:
     void Form_Load() override;
+    void Form_ShowHidden() override;
 
   private:
     day_close::RunResult closeAndSummarise();
+    void showDay(const day_close::RunResult& run, const pos::DateTime& now);
     void completeCutShortClose();
     void tellOnce(const std::string& alert);
     void LoadOutOfStock();

@@ -125,6 +125,10 @@ void Form::Load() {
 }
 
 void Form::Show(Form* owner) {
+    if (live_ && !live_->visible) {
+        Form_ShowHidden();
+        if (!live_) return;
+    }
     ensureLoaded();
     if (owner && owner != this) live_->owner = owner;
     live_->z = rt().nextZ();

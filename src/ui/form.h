@@ -107,6 +107,12 @@ class Form {
   protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
+    // Show is about to make visible a form that was loaded, and hidden,
+    // before that Show began: loaded hidden by code, or hidden again. Not
+    // called when the Show loads the form itself, nor for a form on view. A
+    // form whose content stands for the moment it is seen rebuilds it here,
+    // before it is seen. It may unload the form, which then stays unshown.
+    virtual void Form_ShowHidden() {}
     virtual void Form_Resize() {}
     virtual void Form_QueryUnload(int& /*cancel*/, int /*mode*/) {}
     virtual void Form_Unload(int& /*cancel*/) {}

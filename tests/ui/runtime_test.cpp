@@ -63,11 +63,18 @@ class TestForm : public ui::Form {
     std::string log;
     std::vector<int64_t> ticks;
     std::function<void()> onCommand1 = [] {};
+    std::function<void()> onShowHidden = [] {};
+    std::string shows; // what each Show told the form
 
   protected:
     void Form_Load() override {
         ++loads;
         ++counter;
+    }
+    void Form_Activate() override { shows += "activate;"; }
+    void Form_ShowHidden() override {
+        shows += "showhidden(" + std::string(Visible() ? "visible" : "hidden") + ");";
+        onShowHidden();
     }
     void Form_QueryUnload(int& cancel, int mode) override {
         log += "query" + std::to_string(mode) + ";";
@@ -99,6 +106,33 @@ TEST_F(Runtime, TouchingAControlLoadsTheFormHiddenOnce) {
     EXPECT_EQ(f.loads, 1);
     ASSERT_EQ(ui::rt().Forms().size(), 1u);
     EXPECT_EQ(ui::rt().Forms()[0], &f);
+}
+
+// A form loaded and hidden before a Show is told so, before it is seen; a
+// Show that loads the form, or meets it on view, does not tell it.
+TEST_F(Runtime, AShowTellsAFormLoadedHiddenBeforeIt) {
+    f.Show();
+    EXPECT_EQ(f.shows, "activate;");
+    f.Show();
+    EXPECT_EQ(f.shows, "activate;activate;");
+    f.shows.clear();
+    f.Hide();
+    f.setVisible(true);
+    EXPECT_EQ(f.shows, "showhidden(hidden);activate;");
+    f.Unload();
+    f.Load();
+    f.shows.clear();
+    f.Show();
+    EXPECT_EQ(f.shows, "showhidden(hidden);activate;");
+    EXPECT_EQ(f.loads, 2);
+
+    // Unloaded there, the form stays unshown.
+    f.Hide();
+    f.onShowHidden = [&] { f.Unload(); };
+    f.shows.clear();
+    f.Show();
+    EXPECT_EQ(f.shows, "showhidden(hidden);");
+    EXPECT_FALSE(f.loaded());
 }
 
 TEST_F(Runtime, UnloadKeepsVariablesAndReloadRestoresTheDesign) {
