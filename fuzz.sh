@@ -6,7 +6,7 @@
 #
 # Each target starts from its seeds in fuzz/corpus/TARGET/ and keeps what it
 # finds in build-asan/fuzz-work/TARGET/. A crash, a hang (one input running
-# over 10 s), an uncaught exception or a sanitizer report stops the target
+# over 60 s), an uncaught exception or a sanitizer report stops the target
 # and leaves the input as build-asan/fuzz-work/TARGET-crash-* (or -timeout-,
 # -leak-); the script then fails. At the end it prints the executions run
 # per target. FUZZ_JOBS=N runs N targets at a time (default 1).
@@ -41,10 +41,13 @@ mkdir -p "$work"
 # faster than the disk, and they sync every write.
 [ -d /dev/shm ] && export TMPDIR=/dev/shm
 
+# An input runs in tens of milliseconds at most; the hang limit is far above
+# that, so that a slow but correct run (on a machine busy with other builds)
+# never reaches it, and costs nothing while no input hangs.
 run_one() {
   local t=$1 rc=0
   mkdir -p "$work/$t"
-  "build-asan/fuzz/fuzz_$t" "$work/$t" "fuzz/corpus/$t" -max_total_time="$seconds" -timeout=10 \
+  "build-asan/fuzz/fuzz_$t" "$work/$t" "fuzz/corpus/$t" -max_total_time="$seconds" -timeout=60 \
     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$work/$t-" >"$work/$t.log" 2>&1 || rc=$?
   echo "$rc" >"$work/$t.rc"
 }

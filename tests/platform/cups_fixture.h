@@ -9,6 +9,7 @@
 #include "platform/cups_spooler.h"
 #include "platform/qt_printer.h"
 #include "support/headless.h"
+#include "support/patience.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 
 namespace cupstest {
 
-inline constexpr std::chrono::seconds patience{20};
+// How long a test waits for the server, a job or a printer's bytes; each
+// wait ends as soon as they are there.
+using fakes::patience;
 
 std::vector<std::string> jobNames(const std::vector<PrivateCupsd::Job>& jobs);
 // The queue's jobs once they have all finished (or the patience ran out).

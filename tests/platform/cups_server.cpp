@@ -1,4 +1,5 @@
 #include "platform/cups_server.h"
+#include "support/patience.h"
 
 #include <cups/cups.h>
 
@@ -66,9 +67,13 @@ using Http = std::unique_ptr<http_t, HttpClose>;
 using Ipp = std::unique_ptr<ipp_t, IppDelete>;
 
 // A connection of its own to the server's socket, whatever CUPS_SERVER says.
-Http connect(const fs::path& socket, int timeoutMs) {
-    return Http(
-        httpConnect2(socket.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, timeoutMs, nullptr));
+// Its requests wait for the server's answer as long as the tests' patience
+// (support/patience.h), not libcups' own limit.
+Http connect(const fs::path& socket, std::chrono::milliseconds connectLimit = fakes::patience) {
+    Http http(httpConnect2(socket.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1,
+                           int(connectLimit.count()), nullptr));
+    if (http) httpSetTimeout(http.get(), double(fakes::patience.count()), nullptr, nullptr);
+    return http;
 }
 
 } // namespace
@@ -196,14 +201,15 @@ void PrivateCupsd::start() {
     if (pid < 0) throw std::runtime_error("cannot start cupsd: " + std::string(std::strerror(errno)));
     pid_ = pid;
 
-    auto deadline = std::chrono::steady_clock::now() + 15s;
+    // It answers within a second; only a hang waits out the patience.
+    auto deadline = std::chrono::steady_clock::now() + fakes::patience;
     while (std::chrono::steady_clock::now() < deadline) {
         int status = 0;
         if (::waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
             throw std::runtime_error("cupsd ended at start:\n" + log());
         }
-        if (fs::exists(socket_) && connect(socket_, 500)) return;
+        if (fs::exists(socket_) && connect(socket_, 500ms)) return;
         std::this_thread::sleep_for(50ms);
     }
     throw std::runtime_error("cupsd did not answer on " + socket_.string() + ":\n" + log());
@@ -232,7 +238,7 @@ std::string PrivateCupsd::log() const {
 }
 
 void PrivateCupsd::administer(int operation, const std::string& queue, const std::string& deviceUri) {
-    Http http = connect(socket_, 5000);
+    Http http = connect(socket_);
     if (!http) throw std::runtime_error("no connection to cupsd at " + socket_.string());
     ipp_t* request = ippNewRequest(ipp_op_t(operation));
     std::string uri = printerUri(queue);
@@ -265,7 +271,7 @@ void PrivateCupsd::rejectJobs(const std::string& name) {
 }
 
 std::vector<PrivateCupsd::Job> PrivateCupsd::jobs(const std::string& queue) {
-    Http http = connect(socket_, 5000);
+    Http http = connect(socket_);
     if (!http) throw std::runtime_error("no connection to cupsd at " + socket_.string());
     auto ask = [&](ipp_op_t op, const char* attribute, const std::string& uri) {
         ipp_t* request = ippNewRequest(op);

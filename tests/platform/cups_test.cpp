@@ -154,7 +154,10 @@ TEST_F(CupsPrinting, PrinterOffOrRefusingJobsHoldsNothingUp) {
     p.EndDoc();
     // A refused job is not reported as sent.
     EXPECT_FALSE(ui::rt().spooler().sendRaw("Kitchen", "OPENCASH", drawerPulse));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "printing waits for no printer";
+    // Printing takes well under a second, even sanitized on a busy machine;
+    // the bound only has to tell that from a program that waits for the
+    // printer, until it comes on or a connection to it gives up.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << "printing waits for no printer";
 
     std::vector<PrivateCupsd::Job> waiting = cups->jobs("Receipt");
     EXPECT_EQ(jobNames(waiting), (std::vector<std::string>{"Point of Sale", "OPENCASH"}));

@@ -6,6 +6,7 @@
 #include "platform/qt_app.h"
 #include "platform/qt_view.h"
 #include "support/headless.h"
+#include "support/patience.h"
 #include "ui/runtime.h"
 
 #include <QApplication>
@@ -61,11 +62,12 @@ TEST(MessageBoxTimers, TimersKeepTickingWhileABoxIsOpen) {
         answer.stop();
         box->reject();
     });
-    // A watchdog owned by the test: whatever modal window is still up after
-    // five seconds is closed, so a failure ends the test instead of hanging it.
+    // A watchdog owned by the test: whatever modal window is still up once
+    // the patience has run out is closed, so a failure ends the test instead
+    // of hanging it.
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    watchdog.start(5000);
+    watchdog.start(fakes::patience);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
@@ -92,7 +94,7 @@ TEST(ProgramEnd, TheViewEndsTheProgramWhenAskedWithAHiddenFormLeft) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
+    watchdog.start(fakes::patience);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(f.loaded());
     view.setQuitWhenLastUnloaded(false);

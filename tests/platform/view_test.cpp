@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "support/headless.h"
+#include "support/patience.h"
 #include "ui/runtime.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -319,9 +321,13 @@ TEST_F(QtViewTest, BoxThatHandsTheFocusOnIsLeftUnfocused) {
     ui::rt().dispatch([&] { f.Show(); });
     QWidget* window = view->windowOf(f);
     window->activateWindow();
-    for (int i = 0; i < 20 && !window->isActiveWindow(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(window->isActiveWindow());
+    // The activation arrives through the event loop.
+    ASSERT_TRUE(fakes::waitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return window->isActiveWindow();
+        },
+        fakes::patience, std::chrono::milliseconds(1)));
     auto* shown = qobject_cast<QLineEdit*>(view->widgetOf(f.ctl("txtShown")));
     QWidget* entry = view->widgetOf(f.ctl("txtEntry"));
 
@@ -361,7 +367,7 @@ TEST_F(QtViewTest, ProgramEndsWithItsLastForm) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
+    watchdog.start(fakes::patience);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(loadedAfter, std::vector<bool>{true}) << "one form of two closed: the program went on";
     EXPECT_FALSE(pickerform().loaded());
@@ -406,7 +412,7 @@ TEST_F(QtViewTest, TimersFireFromTheQtLoopOnTheRealClock) {
         if (f.ticks >= 3) loop.quit();
     });
     poll.start(5);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(fakes::patience, &loop, &QEventLoop::quit);
     QElapsedTimer elapsed;
     elapsed.start();
     loop.exec();
