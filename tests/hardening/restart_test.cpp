@@ -164,7 +164,7 @@ TillState runDay(const std::string& closetime, const char* screen, bool closedBe
         failed.counters["then " + name] = caption;
     failed.messages.push_back("then:");
     failed.messages.insert(failed.messages.end(), after.messages.begin(), after.messages.end());
-    failed.lastCloseRecorded = failed.lastCloseRecorded || after.lastCloseRecorded;
+    failed.files["then last close recorded"] = after.lastCloseRecorded ? "yes" : "no";
     return failed;
 }
 
