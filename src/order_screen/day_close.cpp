@@ -64,28 +64,22 @@ bool changeOfDateMissed(const ScreenOfTheTill& s, const std::string& closetime, 
     return false;
 }
 
-std::vector<std::pair<std::string, DayCounters>> savedCounters() {
-    return readDayCountersText(pos::readAllOrEmpty(dayCountersFile));
-}
-
 } // namespace
 
-bool closeMissedWhileStopped(const std::string& closetime, const pos::DateTime& now) {
-    const auto saved = savedCounters();
-    const std::string today = pos::shortDate(now);
-    for (const ScreenOfTheTill& s : tillScreens) {
-        const DayEnd rule = dayEndOf(!s.profile->control.compactClock, closetime);
-        if (rule == DayEnd::ClosingTime && pos::dayCloseDue(closetime, now)) return true;
-        if (changeOfDateMissed(s, closetime, today, saved)) return true;
-    }
-    return false;
-}
-
-bool changeOfDateMissedWhileStopped(std::string_view screen, const std::string& closetime,
+MissedClose closeMissedWhileStopped(std::string_view screen, const std::string& closetime,
                                     const pos::DateTime& now) {
-    for (const ScreenOfTheTill& s : tillScreens)
-        if (s.name == screen) return changeOfDateMissed(s, closetime, pos::shortDate(now), savedCounters());
-    return false;
+    const auto saved = readDayCountersText(pos::readAllOrEmpty(dayCountersFile));
+    const std::string today = pos::shortDate(now);
+    MissedClose missed;
+    for (const ScreenOfTheTill& s : tillScreens) {
+        const bool byChangeOfDate = changeOfDateMissed(s, closetime, today, saved);
+        const bool byClosingTime =
+            dayEndOf(!s.profile->control.compactClock, closetime) == DayEnd::ClosingTime &&
+            pos::dayCloseDue(closetime, now);
+        missed.due = missed.due || byChangeOfDate || byClosingTime;
+        if (s.name == screen) missed.byOwnChangeOfDate = byChangeOfDate;
+    }
+    return missed;
 }
 
 bool wasOpenAtTheStop(std::string_view screen) {

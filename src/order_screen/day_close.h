@@ -42,13 +42,15 @@ bool closeIsDue(bool honoursClosingTime, const std::string& closetime, const Clo
 // main screen is whenever the program runs) and its counters, saved since
 // the last close (as every screen saves them at its load of a day), are of
 // another date than today: the business date it would have moved on from
-// at midnight. Read before any screen of this run saves its counters.
-bool closeMissedWhileStopped(const std::string& closetime, const pos::DateTime& now);
-
-// Whether that close is due by the screen's own change of date: its clock
-// would have made it, and set its counters to "0" even where the close
-// found nothing to archive.
-bool changeOfDateMissedWhileStopped(std::string_view screen, const std::string& closetime,
+// at midnight. Read before any screen of this run saves its counters, once.
+struct MissedClose {
+    bool due = false;
+    // Due by the change of date of `screen`, the screen loading: its clock
+    // would have made the close, and set its counters to "0" even where the
+    // close found nothing to archive.
+    bool byOwnChangeOfDate = false;
+};
+MissedClose closeMissedWhileStopped(std::string_view screen, const std::string& closetime,
                                     const pos::DateTime& now);
 
 // Whether the screen was open when the program stopped (the main screen

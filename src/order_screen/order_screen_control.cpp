@@ -161,11 +161,12 @@ void OrderScreenForm::finishLoad() {
     bool& looked = pos::shared().missedCloseLooked;
     const bool atStart = !looked;
     looked = true;
-    const bool missed = atStart ? screen::closeMissedWhileStopped(closetime, now)
+    const screen::MissedClose atTheStart =
+        atStart ? screen::closeMissedWhileStopped(name(), closetime, now) : screen::MissedClose{};
+    const bool missed = atStart ? atTheStart.due
                                 : screen::dayEndOf(!profile_.control.compactClock, closetime) ==
                                           screen::DayEnd::ClosingTime &&
                                       pos::dayCloseDue(closetime, now);
-    const bool ownChangeOfDate = atStart && screen::changeOfDateMissedWhileStopped(name(), closetime, now);
     // The counters of the day that close ends come back whatever their
     // date: the close sets them to "0", or fails and leaves them counting
     // the day the journal still holds, as on a till left running. So do
@@ -181,7 +182,7 @@ void OrderScreenForm::finishLoad() {
     if (dayClosePending_) return;
     // The screen's clock would have started its new day after that close,
     // also where it found nothing to archive.
-    if (ownChangeOfDate)
+    if (atTheStart.byOwnChangeOfDate)
         startNewBusinessDay();
     else
         businessdate = pos::shortDate(ui::rt().clock().now());
