@@ -23,6 +23,13 @@ class TickingMessageBoxes : public ui::MessageBoxes {
     std::vector<std::string> shown;
 };
 
+std::vector<std::string> boxesShown(fakes::Headless& env) {
+    std::vector<std::string> shown;
+    for (const auto& box : env.messages.take())
+        shown.push_back(box.text);
+    return shown;
+}
+
 } // namespace
 
 TEST(DailyReportWindow, ATickDuringItsMessageBoxRunsNoSecondClose) {
@@ -63,11 +70,9 @@ TEST(DailyReportWindow, AJournalThatCannotBeReadIsToldOnceAndRetried) {
     ui::Form* report = ui::rt().formIfBuilt("onedayreport");
     report->Load();
     report->call("dodailyreport_t");
-    std::vector<std::string> shown;
-    for (const auto& box : env.messages.take())
-        shown.push_back(box.text);
-    EXPECT_EQ(shown, std::vector<std::string>{
-                         "Day close failed: could not read data\\mytodaydata.txt (Permission denied)"});
+    EXPECT_EQ(boxesShown(env),
+              std::vector<std::string>{
+                  "Day close failed: could not read data\\mytodaydata.txt (Permission denied)"});
     EXPECT_EQ(report->variable("dayclosefailed"), pos::Value(true));
     pos::failReads("data/mytodaydata.txt", false);
     report->call("dodailyreport_t");
@@ -76,13 +81,6 @@ TEST(DailyReportWindow, AJournalThatCannotBeReadIsToldOnceAndRetried) {
 }
 
 namespace {
-
-std::vector<std::string> boxesShown(fakes::Headless& env) {
-    std::vector<std::string> shown;
-    for (const auto& box : env.messages.take())
-        shown.push_back(box.text);
-    return shown;
-}
 
 // A folder in the journal's place, holding a file.
 void journalFolder() {
